@@ -1,0 +1,2 @@
+#include <gtest/gtest.h>
+// TODO: tests not written yet

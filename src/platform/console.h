@@ -1,0 +1,54 @@
+// The one seam between the game and the outside world: the terminal, the keyboard, pauses and
+// random numbers. The game talks only to a Console; main builds the real one, tests a fake.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vrdol {
+
+// The PC text-mode colours the game uses (of the 16 standard ones, numbered 0 to 15).
+enum Color : int {
+    COLOR_GREEN = 2,
+    COLOR_RED = 4,
+    COLOR_LIGHT_GRAY = 7,
+    COLOR_LIGHT_BLUE = 9,
+    COLOR_YELLOW = 14,
+    COLOR_WHITE = 15,
+};
+
+struct Console {
+    virtual ~Console() = default;
+
+    // Makes `color` (0 to 15) the colour of everything written from now on.
+    virtual void setColor(int color) = 0;
+    // Writes the game's bytes; "\n" ends a line. The console makes them safe and readable
+    // (see encodeForTerminal), so world texts can never reach the terminal as control codes.
+    virtual void write(std::string_view text) = 0;
+    // Clears the screen and puts the cursor at the top left.
+    virtual void clearScreen() = 0;
+    // Puts the cursor at `column`, `row`, both counted from 1.
+    virtual void moveCursor(int column, int row) = 0;
+    // Reads one typed line without its line end, at most 255 bytes kept (the rest of the line
+    // is discarded); nullopt when the input has ended.
+    virtual std::optional<std::string> readLine() = 0;
+    // Waits for one key press and discards the key; returns at once when the input has ended.
+    virtual void waitKey() = 0;
+    // Waits `milliseconds`.
+    virtual void pause(int milliseconds) = 0;
+    // Seeds the random generator from the clock; called once per run.
+    virtual void seedRandom() = 0;
+    // A whole number from 0 to n-1, uniformly; 0 when n is 0. Every call is one draw.
+    virtual unsigned random(unsigned n) = 0;
+};
+
+// Writes `text` followed by a line end.
+void writeLine(Console& console, std::string_view text);
+// Writes a line end alone.
+void writeLineEnd(Console& console);
+// Writes `number` in decimal with as many digits as it needs (a minus sign when negative).
+void writeNumber(Console& console, std::int64_t number);
+
+}  // namespace vrdol

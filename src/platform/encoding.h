@@ -1,0 +1,15 @@
+// What the game's bytes look like on a UTF-8 terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vrdol {
+
+// Turns the game's bytes into UTF-8 that is safe to print: printable ASCII and valid UTF-8
+// sequences stay as they are; any other byte >= 0x80 is its code page 852 letter (0xA0 is a,
+// 0xA1 is i with an acute); line feed and tab stay; every other control byte becomes the code
+// page's visible glyph (0x00 a space). The result never holds an escape or a carriage return.
+std::string encodeForTerminal(std::string_view bytes);
+
+}  // namespace vrdol

@@ -1,0 +1,30 @@
+// The program-wide state of one run: everything the shell, the loader and the actions share.
+// It is passed explicitly, so a test can build a fresh game.
+#pragma once
+
+#include <string>
+
+#include "commands/keywords.h"
+#include "platform/console.h"
+#include "world/model.h"
+#include "xml/tag_reader.h"
+
+namespace vrdol {
+
+struct Game {
+    explicit Game(Console& console) : console(console) {}
+
+    Console& console;
+    RoomList roomList;     // every room of the loaded world
+    Hero hero;
+    bool gameRunning = false;  // true while a game is played; a goal clears it
+    DataFile worldFile;
+    std::string commandWord;      // of the current turn
+    std::string commandArgument;  // of the current turn, exactly as typed
+    KeywordTable commandTable;
+    KeywordTable attributeTable;
+    // The folder in which data/ is looked up: empty for the current directory; tests set it.
+    std::string dataRoot;
+};
+
+}  // namespace vrdol

@@ -1,0 +1,118 @@
+// The world in memory: rooms with their doors, creatures and items, and the hero.
+//
+// Every list holds its records by value and owns them; adding a record puts it at the front,
+// so a freshly loaded list is in the reverse of file order. Door targets and the hero's room
+// point into the room list and own nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <forward_list>
+#include <string>
+#include <vector>
+
+namespace vrdol {
+
+// Placement classes of an item (its `put`).
+enum PutClass : std::uint8_t {
+    PUT_FIXED = 0,  // cannot be picked up
+    PUT_CARRY = 1,  // can only be carried
+    PUT_HAND = 2,   // can be held in a hand
+    PUT_BODY = 3,   // can be worn on the body
+    PUT_DRINK = 4,  // can be drunk once
+};
+
+// The hero's equipment slots.
+enum Slot : std::uint8_t {
+    SLOT_RIGHT_HAND = 0,
+    SLOT_LEFT_HAND = 1,
+    SLOT_BODY = 2,
+};
+
+// Counts the live records of one kind, so tests can see that the teardown releases every one.
+template <class Record>
+struct LiveCount {
+    static inline long alive = 0;
+    LiveCount() { ++alive; }
+    LiveCount(const LiveCount&) { ++alive; }
+    LiveCount& operator=(const LiveCount&) = default;
+    ~LiveCount() { --alive; }
+};
+
+struct Room;
+
+struct Door {
+    std::string name;       // the room it leads to, as DOORS writes it; never holds a space
+    Room* target = nullptr;  // set once the whole file is read
+};
+
+struct Item {
+    std::string name;
+    std::string desc;
+    std::uint16_t meet = 100;  // chance in percent of being noticed in a room view
+    std::int16_t str = 0;      // bonuses while equipped, or once when drunk
+    std::int16_t con = 0;
+    std::uint16_t def = 0;
+    std::uint16_t attack = 0;
+    std::int16_t live = 0;     // to the hero's maximum life
+    std::int16_t curLive = 0;  // healing when equipped or drunk
+    std::uint8_t put = PUT_FIXED;
+    bool isEnd = false;  // goal item: taking it wins
+    LiveCount<Item> counted;
+};
+
+using ItemList = std::forward_list<Item>;
+
+struct Creature {
+    std::string name;
+    std::string desc;
+    std::uint16_t meet = 100;
+    std::uint16_t agr = 0;  // chance in percent of attacking at the start of a turn
+    std::int16_t str = 0;
+    std::int16_t con = 0;
+    std::int16_t live = 0;  // its life; fights lower it
+    std::uint16_t attack = 0;
+    std::uint16_t def = 0;
+    std::int32_t exp = 0;  // given to the hero who kills it
+    bool isEnd = false;    // goal creature: killing it wins
+    ItemList loot;
+    LiveCount<Creature> counted;
+};
+
+using CreatureList = std::forward_list<Creature>;
+
+inline constexpr std::size_t kMaxDoors = 15;
+
+struct Room {
+    std::string name;
+    std::string desc;
+    bool isEnd = false;  // goal room: entering it through a door wins
+    CreatureList creatures;
+    ItemList items;
+    std::vector<Door> doors;  // the doors in use, at most kMaxDoors, in DOORS order
+    LiveCount<Room> counted;
+};
+
+using RoomList = std::forward_list<Room>;
+
+struct Hero {
+    std::string name;
+    std::string desc;
+    std::int16_t str = 0;
+    std::int16_t con = 0;
+    std::int16_t live = 0;     // maximum life
+    std::int16_t curLive = 0;  // current life; the game ends when it is 0 or less
+    std::uint16_t attack = 0;
+    std::uint16_t def = 0;
+    std::int32_t exp = 0;
+    ItemList inventory;
+    std::array<ItemList, 3> slots;  // each empty or holding exactly one item
+    Room* room = nullptr;           // where the hero is
+};
+
+// How many records of each kind exist right now.
+inline long liveRooms() { return LiveCount<Room>::alive; }
+inline long liveCreatures() { return LiveCount<Creature>::alive; }
+inline long liveItems() { return LiveCount<Item>::alive; }
+
+}  // namespace vrdol
