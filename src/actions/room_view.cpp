@@ -1,1 +1,7 @@
-// TODO: not written yet
+// TODO: not written yet (placeholder so the tree links).
+#include "actions/room_view.h"
+namespace vrdol {
+void describeRoom(Game&, const Room&) {}
+Room* findDoorTarget(std::string_view, const Room&) { return nullptr; }
+void moveThroughDoor(Game&, std::string_view) {}
+}  // namespace vrdol
