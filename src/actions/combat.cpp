@@ -1,7 +1,140 @@
-// TODO: not written yet (placeholder so the tree links).
 #include "actions/combat.h"
+
+#include <cassert>
+#include <cstdint>
+#include <string>
+
+#include "actions/saturate.h"
+#include "shell/styles.h"
+#include "world/lists.h"
+
 namespace vrdol {
-void fight(Game&, std::string_view) {}
-void creatureAttacks(Game&, CreatureList&) {}
-void dropLoot(Game&, Creature&, Room&) {}
+
+namespace {
+
+// A fight that neither side can win (say, no attack against a creature at exactly 0 life)
+// is broken off after this many exchanges; a fight that can end ends long before.
+constexpr int kMaxExchanges = 1000;
+
+// The outcome of one strike: a miss, or a hit with its margin (defence minus strike, each
+// value saturated to signed 16 bits); only a negative margin wounds.
+struct Strike {
+    bool hit = false;
+    std::int16_t margin = 0;
+};
+
+// The attacker's hit roll, then (on a hit) the defender's defence roll. A hit roll above
+// 32767, from an attack above 32768, counts as 32767.
+Strike strike(Console& console, std::uint16_t attack, std::int16_t str, std::uint16_t def,
+              std::int16_t con) {
+    const unsigned roll = console.random(attack);
+    if (roll == 0) {
+        return {};
+    }
+    const auto hitRoll = saturate<std::int16_t>(roll);
+    const auto force = saturate<std::int16_t>(std::int64_t{hitRoll} + str);
+    const auto defenceRoll = saturate<std::int16_t>(console.random(def));
+    const auto defence = saturate<std::int16_t>(std::int64_t{defenceRoll} + con);
+    return {true, saturate<std::int16_t>(std::int64_t{defence} - force)};
+}
+
+// Writes a wound line in light blue: `who`, then " (" and the negative margin and ")".
+void writeWound(Console& console, std::string_view who, std::int16_t margin) {
+    styleSuccess(console);
+    console.write(who);
+    console.write(" (");
+    writeNumber(console, margin);
+    writeLine(console, ")");
+}
+
+// The hero strikes the creature.
+void heroStrikes(Game& game, Creature& creature) {
+    const Strike blow =
+        strike(game.console, game.hero.attack, game.hero.str, creature.def, creature.con);
+    if (!blow.hit) {
+        writeValueLine(game.console, "netrefil ses");
+    } else if (blow.margin < 0) {
+        addSaturating(creature.live, blow.margin);
+        writeWound(game.console, "potvora zranena", blow.margin);
+    }
+}
+
+// The creature strikes the hero.
+void creatureStrikes(Game& game, const Creature& creature) {
+    Hero& hero = game.hero;
+    const Strike blow = strike(game.console, creature.attack, creature.str, hero.def, hero.con);
+    if (!blow.hit) {
+        writeValueLine(game.console, "potvora se netrefila");
+    } else if (blow.margin < 0) {
+        addSaturating(hero.curLive, blow.margin);
+        writeWound(game.console, hero.name + " zranen", blow.margin);
+    }
+}
+
+// Runs exchanges until a life is below 0; false when the fight was broken off instead.
+bool exchangeBlows(Game& game, Creature& creature) {
+    for (int exchange = 0; exchange < kMaxExchanges; ++exchange) {
+        heroStrikes(game, creature);
+        if (creature.live > 0) {
+            creatureStrikes(game, creature);
+        }
+        if (creature.live < 0 || game.hero.curLive < 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void fight(Game& game, std::string_view name) {
+    Hero& hero = game.hero;
+    assert(hero.room != nullptr);
+    Creature* creature = findCreature(name, hero.room->creatures);
+    if (creature == nullptr) {
+        writeErrorLine(game.console, "Potvora bohuzel v teto mistnosti neni, nemuzes ji zmlatit");
+        return;
+    }
+    if (!exchangeBlows(game, *creature)) {
+        writeValueLine(game.console, "Boj nema konce, potvora se stahla");
+        return;
+    }
+    // A hero at 0 or below has lost, even when the creature fell in the same exchange.
+    if (hero.curLive <= 0) {
+        writeValueLine(game.console, "Jsi mrtvy, hra konci");
+        return;
+    }
+    writeValueLine(game.console, "Potvora je mrtva");
+    addSaturating(hero.exp, creature->exp);
+    if (creature->isEnd) {
+        game.gameRunning = false;
+    }
+    dropLoot(game, *creature, *hero.room);
+}
+
+void creatureAttacks(Game& game, CreatureList& creatures) {
+    const unsigned roll = game.console.random(100);
+    if (creatures.empty() || roll >= creatures.front().agr) {
+        return;
+    }
+    // A copy: the fight may free the creature that bears the name.
+    const std::string name = creatures.front().name;
+    Console& console = game.console;
+    writeLineEnd(console);
+    writeLabel(console, "Utoci na tebe ");
+    writeValueLine(console, name);
+    writeLineEnd(console);
+    writeSuccessLine(console, "Pro pokracovani stiskni libovolnou klavesu...");
+    console.waitKey();
+    fight(game, name);
+}
+
+void dropLoot(Game& game, Creature& creature, Room& room) {
+    if (!creature.loot.empty()) {
+        appendItems(creature.loot, room.items);
+        writeSuccessLine(game.console, "Z potvory vypadly predmety");
+    }
+    eraseCreature(creature, room.creatures);
+}
+
 }  // namespace vrdol
