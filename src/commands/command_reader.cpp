@@ -1,7 +1,42 @@
-// TODO: not written yet (placeholder so the tree links).
+// Reading the player's command line: the prompt, the typing and the split into word and argument.
 #include "commands/command_reader.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+#include "shell/styles.h"
+
 namespace vrdol {
-void splitCommandLine(std::string_view, std::string&, std::string&) {}
-bool readCommand(Game&) { return false; }
-void quitSequence(Game&) {}
+
+void splitCommandLine(std::string_view line, std::string& word, std::string& argument) {
+    // Only the space separates: a tab is an ordinary character of the word or the argument.
+    std::size_t at = line.find_first_not_of(' ');
+    if (at == std::string_view::npos) {
+        word.clear();
+        argument.clear();
+        return;
+    }
+    const std::size_t wordEnd = std::min(line.find(' ', at), line.size());
+    word.assign(line.substr(at, wordEnd - at));
+    at = line.find_first_not_of(' ', wordEnd);
+    // The argument keeps its inner and trailing spaces: the name lookups compare them too.
+    argument.assign(at == std::string_view::npos ? std::string_view() : line.substr(at));
+}
+
+bool readCommand(Game& game) {
+    Console& console = game.console;
+    writeLineEnd(console);  // one empty line above the prompt
+    writeLabel(console, "Co chces delat? ");
+    styleInput(console);
+    const std::optional<std::string> line = console.readLine();
+    game.commandWord.clear();
+    game.commandArgument.clear();
+    writeLineEnd(console);  // one empty line below the typing, before the command's output
+    if (!line) {
+        return false;
+    }
+    splitCommandLine(cutText(*line), game.commandWord, game.commandArgument);
+    return true;
+}
+
 }  // namespace vrdol

@@ -1,6 +1,50 @@
-// TODO: not written yet (placeholder so the tree links).
+// The run from the title to the end, and the game loop with its turns.
+#include "actions/combat.h"
+#include "actions/room_view.h"
+#include "commands/command_reader.h"
 #include "shell/shell.h"
+#include "world/teardown.h"
+
 namespace vrdol {
-void playGame(Game&) {}
-int runProgram(Game&) { return 0; }
+
+namespace {
+
+// One turn: the room's first creature may attack, then the player's command is carried out.
+// Quit when the command (or the end of the input) ran the quit sequence.
+TurnOutcome playTurn(Game& game) {
+    // Read afresh each turn: after a move this is the new room's list.
+    creatureAttacks(game, game.hero.room->creatures);
+    if (!readCommand(game)) {
+        // The input has ended: nobody can type the quit command any more, so it is run here.
+        quitSequence(game);
+        return TurnOutcome::Quit;
+    }
+    return dispatchCommand(game, game.commandWord, game.commandArgument);
+}
+
+}  // namespace
+
+void playGame(Game& game) {
+    game.console.clearScreen();
+    describeRoom(game, *game.hero.room);
+    // The end test comes only after a whole turn, so the first turn is always played and a
+    // hero wounded to death by the turn's attack still has the command carried out.
+    do {
+        if (playTurn(game) == TurnOutcome::Quit) {
+            return;  // the quit sequence has released the world and awaits no key
+        }
+    } while (game.gameRunning && game.hero.curLive > 0);
+    freeHeroItems(game.hero);
+    freeWorld(game.console, game.roomList);
+    game.console.waitKey();
+}
+
+int runProgram(Game& game) {
+    showTitle(game);
+    if (mainMenu(game) == MenuOutcome::WorldLoaded) {
+        playGame(game);
+    }
+    return 0;
+}
+
 }  // namespace vrdol
