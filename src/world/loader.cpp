@@ -1,8 +1,218 @@
-// TODO: not written yet (placeholder so the tree links).
+// The loader's main loop: one tag at a time, each element linked into the list of the element
+// that encloses it, as the context stack says; then the door targets and the summary.
 #include "world/loader.h"
+
+#include <vector>
+
+#include "platform/text.h"
+#include "shell/styles.h"
+#include "world/lists.h"
+
 namespace vrdol {
-bool loadWorld(Game&) { return false; }
-std::int16_t toNumber(std::string_view) { return 0; }
-void parseDoors(std::string_view, Room&) {}
-void resolveDoors(RoomList&) {}
+
+namespace {
+
+enum ContextKind : std::uint8_t {
+    CTX_ROOM = 0,
+    CTX_CREATURE = 1,
+    CTX_ITEM = 2,
+    CTX_HERO = 3,
+};
+
+// One open element of the file; the references own nothing.
+struct LoadContext {
+    ContextKind kind = CTX_ROOM;
+    Room* room = nullptr;
+    Creature* creature = nullptr;
+    Item* item = nullptr;
+};
+
+// Wide enough for any world a file can hold.
+struct Counts {
+    std::uint32_t rooms = 0;
+    std::uint32_t creatures = 0;
+    std::uint32_t items = 0;
+    std::uint32_t descriptions = 0;
+};
+
+struct Loading {
+    Game& game;
+    std::vector<LoadContext> stack;  // back() is the innermost open element
+    RoomIndex roomsSoFar;
+    // Records that no list takes (an item inside an item, a creature outside a room): kept
+    // here, so that elements nested in them still have somewhere to go, and released at the end.
+    ItemList unlinkedItems;
+    CreatureList unlinkedCreatures;
+    Counts counts;
+};
+
+const LoadContext* top(const Loading& loading) {
+    return loading.stack.empty() ? nullptr : &loading.stack.back();
+}
+
+void writeDot(Loading& loading) {
+    loading.game.console.write(".");
+}
+
+void readRoom(Loading& loading, const Tag& tag) {
+    Room& room =
+        pushRoom(createRoom(tag.attributes, loading.game.attributeTable), loading.game.roomList);
+    indexPushedRoom(loading.roomsSoFar, room);
+    if (tag.kind == TAG_OPEN) {
+        loading.stack.push_back({CTX_ROOM, &room, nullptr, nullptr});
+    }
+    ++loading.counts.rooms;
+    writeDot(loading);
+}
+
+void readCreature(Loading& loading, const Tag& tag) {
+    const LoadContext* context = top(loading);
+    CreatureList& list = (context != nullptr && context->kind == CTX_ROOM)
+                             ? context->room->creatures
+                             : loading.unlinkedCreatures;
+    Creature& creature =
+        pushCreature(createCreature(tag.attributes, loading.game.attributeTable), list);
+    if (tag.kind == TAG_OPEN) {
+        loading.stack.push_back({CTX_CREATURE, nullptr, &creature, nullptr});
+    }
+    ++loading.counts.creatures;
+    writeDot(loading);
+}
+
+ItemList& itemListOf(Loading& loading, const LoadContext* context) {
+    if (context == nullptr) {
+        return loading.unlinkedItems;
+    }
+    switch (context->kind) {
+        case CTX_ROOM:
+            return context->room->items;
+        case CTX_CREATURE:
+            return context->creature->loot;
+        case CTX_HERO:
+            return loading.game.hero.inventory;
+        case CTX_ITEM:
+            break;
+    }
+    return loading.unlinkedItems;
+}
+
+void readItem(Loading& loading, const Tag& tag) {
+    Item item = createItem(tag.attributes, loading.game.attributeTable);
+    ++loading.counts.items;
+    writeDot(loading);
+    Item& linked = pushItem(std::move(item), itemListOf(loading, top(loading)));
+    if (tag.kind == TAG_OPEN) {
+        loading.stack.push_back({CTX_ITEM, nullptr, nullptr, &linked});
+    }
+}
+
+void readHero(Loading& loading, const Tag& tag) {
+    fillHero(loading.game.hero, tag.attributes, loading.game.attributeTable, loading.roomsSoFar,
+             loading.unlinkedItems);
+    loading.stack.push_back({CTX_HERO, nullptr, nullptr, nullptr});
+}
+
+// The description field of the innermost open element, or nullptr when none is open.
+std::string* descriptionOf(Loading& loading, const LoadContext* context) {
+    if (context == nullptr) {
+        return nullptr;
+    }
+    switch (context->kind) {
+        case CTX_ROOM:
+            return &context->room->desc;
+        case CTX_CREATURE:
+            return &context->creature->desc;
+        case CTX_ITEM:
+            return &context->item->desc;
+        case CTX_HERO:
+            return &loading.game.hero.desc;
+    }
+    return nullptr;
+}
+
+void readDesc(Loading& loading, const Tag& tag) {
+    ++loading.counts.descriptions;
+    writeDot(loading);
+    std::string* desc = descriptionOf(loading, top(loading));
+    if (desc != nullptr && tag.attributes.count > 0) {
+        *desc = tag.attributes.entries[0].value;  // whatever the attribute is called
+    }
+}
+
+void readElement(Loading& loading, const Tag& tag) {
+    const std::string name = upcaseText(tag.name);
+    if (name == "ROOM") {
+        readRoom(loading, tag);
+    } else if (name == "CREATURE") {
+        readCreature(loading, tag);
+    } else if (name == "ITEM") {
+        readItem(loading, tag);
+    } else if (name == "HERO") {
+        readHero(loading, tag);
+    } else if (name == "DESC") {
+        readDesc(loading, tag);
+    } else if (name != "WORLD") {
+        writeErrorLine(loading.game.console, "Chyba v XML souboru");
+    }
+}
+
+// Any closing tag but WORLD's closes the innermost open element, whatever its name says.
+void readClosingTag(Loading& loading, const Tag& tag) {
+    if (upcaseText(tag.name) != "WORLD" && !loading.stack.empty()) {
+        loading.stack.pop_back();
+    }
+}
+
+void writeCount(Console& console, std::string_view label, std::uint32_t count) {
+    console.write(label);
+    writeNumber(console, count);
+    writeLineEnd(console);
+}
+
+void writeSummary(Console& console, const Counts& counts) {
+    writeLineEnd(console);
+    writeLineEnd(console);
+    console.setColor(COLOR_GREEN);
+    writeCount(console, "Mistnosti: ", counts.rooms);
+    writeCount(console, "Potvor:    ", counts.creatures);
+    writeCount(console, "Predmetu:  ", counts.items);
+    writeCount(console, "Popisu:    ", counts.descriptions);
+}
+
+}  // namespace
+
+bool loadWorld(Game& game) {
+    game.roomList.clear();
+    game.hero = Hero{};
+    Loading loading{game, {}, {}, {}, {}, {}};
+    Console& console = game.console;
+
+    writeLabel(console, "Nacitam data");
+    Tag tag;
+    while (readTag(game.worldFile, tag)) {
+        if (tag.kind == TAG_CLOSE) {
+            readClosingTag(loading, tag);
+        } else {
+            readElement(loading, tag);
+        }
+    }
+    if (game.worldFile.malformed) {
+        console.write("spatne   ukonceni tagu");
+    }
+    resolveDoors(game.roomList, loading.roomsSoFar);
+    loading.stack.clear();
+
+    writeSummary(console, loading.counts);
+    console.pause(1500);
+    console.clearScreen();
+
+    if (game.hero.room == nullptr) {
+        writeErrorLine(console, "Svet nema startovni mistnost");
+        game.hero = Hero{};
+        game.roomList.clear();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace vrdol

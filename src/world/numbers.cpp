@@ -1,0 +1,58 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "world/loader.h"
+
+namespace vrdol {
+
+namespace {
+
+// The value of `c` as a digit of `base` (10 or 16), or -1.
+int digitValue(char c, int base) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (base == 16 && c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (base == 16 && c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::int16_t toNumber(std::string_view value) {
+    std::size_t at = value.find_first_not_of(' ');
+    if (at == std::string_view::npos) {
+        return 0;
+    }
+    bool negative = false;
+    if (value[at] == '+' || value[at] == '-') {
+        negative = value[at] == '-';
+        ++at;
+    }
+    int base = 10;
+    if (at < value.size() && value[at] == '$') {
+        base = 16;
+        ++at;
+    }
+    if (at == value.size()) {
+        return 0;  // a lone sign or "$": no digits
+    }
+    // The magnitude stops growing just past the 16-bit range, so any run of digits is safe.
+    constexpr std::int32_t kPastRange = 32769;
+    std::int32_t magnitude = 0;
+    for (; at < value.size(); ++at) {
+        const int digit = digitValue(value[at], base);
+        if (digit < 0) {
+            return 0;
+        }
+        magnitude = std::min(magnitude * base + digit, kPastRange);
+    }
+    const std::int32_t number = negative ? -magnitude : magnitude;
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(number, INT16_MIN, INT16_MAX));
+}
+
+}  // namespace vrdol

@@ -1,0 +1,32 @@
+// Finding rooms by name in constant time, with exactly the answers of findRoomByName.
+//
+// The index holds pointers into a room list, so it stays valid while rooms are pushed onto
+// that list (a std::forward_list never moves its records) and until a room is released.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "world/model.h"
+
+namespace vrdol {
+
+struct RoomIndex {
+    std::vector<Room*> slots;  // open addressing by the name's hash; nullptr is a free slot
+    std::size_t used = 0;      // slots holding a room
+    Room* fallback = nullptr;  // the answer for a name no room has: the last room of the list
+};
+
+// Adds `room`, just pushed onto the front of the indexed list: it replaces a room of the same
+// name, and becomes the fallback when it is the first room indexed.
+void indexPushedRoom(RoomIndex& index, Room& room);
+
+// An index of the whole of `rooms`.
+RoomIndex indexRooms(RoomList& rooms);
+
+// The room findRoomByName gives for `name` in the indexed list: the first of that name, else
+// the last room of the list; nullptr only when no room is indexed.
+Room* findIndexedRoom(const RoomIndex& index, std::string_view name);
+
+}  // namespace vrdol
