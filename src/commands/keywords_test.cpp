@@ -1,2 +1,88 @@
+#include "commands/keywords.h"
+
 #include <gtest/gtest.h>
-// TODO: tests not written yet
+
+namespace vrdol {
+namespace {
+
+enum Which { COMMANDS, ATTRIBUTES };
+
+struct LookupCase {
+    Which table;
+    const char* text;
+    KeywordCode code;
+};
+
+TEST(LookupKeyword, FindsCodesExactlyAsWritten) {
+    KeywordTable commands;
+    KeywordTable attributes;
+    fillCommandTable(commands);
+    fillAttributeTable(attributes);
+    const LookupCase cases[] = {
+        {COMMANDS, "JDI", CMD_GO},
+        {COMMANDS, "G", CMD_GO},
+        {COMMANDS, "SEBER", CMD_TAKE},
+        {COMMANDS, "POUZIJ", CMD_USE},
+        {COMMANDS, "PAREJ", CMD_ATTACK},
+        {COMMANDS, "TELO", CMD_BODY},
+        {COMMANDS, "KONEC", CMD_QUIT},
+        // The lookup folds no case: the callers upper-case first.
+        {COMMANDS, "jdi", KEYWORD_UNKNOWN},
+        {COMMANDS, "Konec", KEYWORD_UNKNOWN},
+        // The empty text finds the first unfilled entry, which has code 0.
+        {COMMANDS, "", KEYWORD_EMPTY},
+        {ATTRIBUTES, "", KEYWORD_EMPTY},
+        // The help screen's attack word is none of the table's.
+        {COMMANDS, "UTOK", KEYWORD_UNKNOWN},
+        {COMMANDS, "JDI ", KEYWORD_UNKNOWN},
+        {COMMANDS, " JDI", KEYWORD_UNKNOWN},
+        {COMMANDS, "JD", KEYWORD_UNKNOWN},
+        {ATTRIBUTES, "NAME", ATTR_NAME},
+        {ATTRIBUTES, "DOORS", ATTR_DOORS},
+        {ATTRIBUTES, "AGR", ATTR_AGR},
+        {ATTRIBUTES, "name", KEYWORD_UNKNOWN},
+        // Each table knows only its own words.
+        {ATTRIBUTES, "KONEC", KEYWORD_UNKNOWN},
+        {COMMANDS, "NAME", KEYWORD_UNKNOWN},
+        {COMMANDS, "DESC", KEYWORD_UNKNOWN},
+    };
+    for (const LookupCase& c : cases) {
+        const KeywordTable& table = c.table == COMMANDS ? commands : attributes;
+        EXPECT_EQ(lookupKeyword(table, c.text), c.code)
+            << "case \"" << c.text << "\" in the "
+            << (c.table == COMMANDS ? "command" : "attribute") << " table";
+    }
+}
+
+TEST(LookupKeyword, UnfilledTableKnowsOnlyTheEmptyText) {
+    const KeywordTable empty;
+    EXPECT_EQ(lookupKeyword(empty, ""), KEYWORD_EMPTY);
+    EXPECT_EQ(lookupKeyword(empty, "JDI"), KEYWORD_UNKNOWN);
+}
+
+TEST(FillCommandTable, LeavesOnlyTheFourthEntryEmpty) {
+    KeywordTable commands;
+    fillCommandTable(commands);
+    for (std::size_t entry = 1; entry <= kKeywordEntries; ++entry) {
+        EXPECT_EQ(commands[entry - 1].text.empty(), entry == 4) << "entry " << entry;
+    }
+    EXPECT_EQ(commands[3].code, KEYWORD_EMPTY);
+}
+
+TEST(FillAttributeTable, CodesAreEntryNumbersAndTheRestStaysEmpty) {
+    KeywordTable attributes;
+    fillAttributeTable(attributes);
+    for (std::size_t entry = 1; entry <= kKeywordEntries; ++entry) {
+        const KeywordEntry& e = attributes[entry - 1];
+        if (entry <= 15) {
+            EXPECT_EQ(e.code, entry) << "entry " << entry;
+            EXPECT_EQ(lookupKeyword(attributes, e.text), entry) << "entry " << entry;
+        } else {
+            EXPECT_TRUE(e.text.empty()) << "entry " << entry;
+            EXPECT_EQ(e.code, KEYWORD_EMPTY) << "entry " << entry;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vrdol
