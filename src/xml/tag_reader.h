@@ -25,8 +25,8 @@ struct TextPosition {
 };
 
 struct TagAttribute {
-    std::string name;   // as written, letter case kept, at most 255 bytes
-    std::string value;  // as written, nothing decoded, at most 254 bytes
+    std::string name;       // as written, letter case kept, at most 255 bytes
+    std::string value;      // as written, nothing decoded, at most 254 bytes
     TextPosition position;  // of the attribute's first character
 };
 
@@ -44,22 +44,28 @@ struct Tag {
     std::string name;  // letter case kept
     TagKind kind = TAG_OPEN;
     AttributeList attributes;
-    std::string text;      // what stood between the previous tag and this one, at most 255 bytes
+    std::string text;       // what stood before the "<" since the previous tag, at most 255 bytes
     TextPosition position;  // of the tag's "<"
 };
+
+// How many bytes the reader takes from its input at a time.
+inline constexpr std::size_t kReadBlockSize = 64 * 1024;
 
 // The open world file and the reader's state: one per game, reset by openDataFile.
 struct DataFile {
     std::ifstream file;
-    std::istream* in = nullptr;    // the stream read: `file`, or one given by openDataStream
-    bool moreInput = false;        // false once the input is exhausted
-    bool malformed = false;        // readTag stopped at a malformed self-closing tag
-    // Buffered bytes of the input; the reader hands them out one character at a time.
+    std::istream* in = nullptr;  // the stream read: `file`, or one given by openDataStream
+    bool moreInput = false;      // false once the input is exhausted, until the next open
+    bool malformed = false;      // the last readTag stopped at a malformed self-closing tag
+    // The block of input being handed out: bytes from bufferPos to bufferEnd are still to come.
     std::unique_ptr<char[]> buffer;
-    std::size_t bufferStart = 0;
+    std::size_t bufferPos = 0;
     std::size_t bufferEnd = 0;
-    bool afterCarriageReturn = false;  // the last byte read was a CR, so a LF now is its line end
-    TextPosition next{1, 1};           // position of the next byte of the file
+    // Positions are counted only when asked for: `counted` is the position of the byte at
+    // countedUpTo in the buffer, and countedAfterCr says the byte before it was a CR.
+    std::size_t countedUpTo = 0;
+    TextPosition counted{1, 1};
+    bool countedAfterCr = false;
 };
 
 // Opens the file at `path` (relative to the current directory, "/" as separator) and resets
@@ -69,8 +75,9 @@ bool openDataFile(DataFile& file, const std::string& path);
 // Resets the reader onto `in`, which must outlive the reading (for tests, fuzzing, benchmarks).
 void openDataStream(DataFile& file, std::istream& in);
 
-// Reads the next tag into `tag`. False at the end of input, or when a self-closing tag is
-// malformed (then `file.malformed` is set); the caller uses none of `tag` then.
+// Reads the next tag into `tag`, passing over any "<" that is followed by no ASCII letter,
+// digit or "/". False at the end of input, or when a self-closing tag is malformed (then
+// `file.malformed` is set and the caller reports it); the caller uses none of `tag` then.
 bool readTag(DataFile& file, Tag& tag);
 
 }  // namespace vrdol

@@ -1,2 +1,335 @@
+#include "xml/tag_reader.h"
+
 #include <gtest/gtest.h>
-// TODO: tests not written yet
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vrdol {
+namespace {
+
+// One tag as a line: kind, [name], [attribute]=[value]..., "+n ignored", text[...].
+std::string describe(const Tag& tag) {
+    static const char* const kKinds[] = {"open", "close", "empty"};
+    std::string out = std::string(kKinds[tag.kind]) + " [" + tag.name + "]";
+    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
+        const TagAttribute& entry = tag.attributes.entries[i];
+        out += " [" + entry.name + "]=[" + entry.value + "]";
+    }
+    if (tag.attributes.ignored > 0) {
+        out += " +" + std::to_string(tag.attributes.ignored) + " ignored";
+    }
+    if (!tag.text.empty()) {
+        out += " text[" + tag.text + "]";
+    }
+    return out;
+}
+
+// Reads every tag of an open file, then "end" or "malformed" for the false that stopped it.
+std::vector<std::string> readAll(DataFile& file) {
+    std::vector<std::string> tags;
+    Tag tag;
+    while (readTag(file, tag)) {
+        tags.push_back(describe(tag));
+    }
+    tags.push_back(file.malformed ? "malformed" : "end");
+    return tags;
+}
+
+std::vector<std::string> readAllOf(const std::string& input) {
+    std::istringstream in(input);
+    DataFile file;
+    openDataStream(file, in);
+    return readAll(file);
+}
+
+struct StreamCase {
+    const char* what;
+    std::string input;
+    std::vector<std::string> tags;
+};
+
+TEST(TagReader, ReadsTagsByTheFormatsRules) {
+    const StreamCase cases[] = {
+        {"empty file", "", {"end"}},
+        {"only line ends", "\r\n\r\n\r\r\n", {"end"}},
+        {"only text", "  words", {"end"}},
+        {"plain open and close", "<WORLD></WORLD>", {"open [WORLD]", "close [WORLD]", "end"}},
+        {"line ends after the last tag", "<A>\r\n\r\n\r\n", {"open [A]", "end"}},
+        {"end mark after the last tag", "<A>\r\n\x1a", {"open [A]", "end"}},
+        {"nothing after the end mark is read", "<A>\x1a<B>\r\n<C>", {"open [A]", "end"}},
+        {"end mark inside a value", "<A B=\"x\x1ay\">", {"end"}},
+        {"name runs on over a line end",
+         "<ROOM\r\nNAME=\"Sal\">",
+         {"open [ROOMNAME=\"Sal\"]", "end"}},
+        {"space before the line end",
+         "<ROOM \r\nNAME=\"Sal\">",
+         {"open [ROOM] [NAME]=[Sal]", "end"}},
+        {"value joined over a line end", "<A B=\"x\r\ny\">", {"open [A] [B]=[xy]", "end"}},
+        {"lone CR is a line end", "<A\rB>", {"open [AB]", "end"}},
+        {"CR CR LF is two line ends", "<A\r\r\nB>", {"open [AB]", "end"}},
+        {"lone LF is whitespace", "<A\nB=\"1\">", {"open [A] [B]=[1]", "end"}},
+        {"LF after CR LF is whitespace", "<A\r\n\nB=\"1\">", {"open [A] [B]=[1]", "end"}},
+        {"lone LF kept in text", "x\ny\r\nz<A>", {"open [A] text[x\nyz]", "end"}},
+        {"attributes without whitespace",
+         "<ROOM NAME=\"a\"DOORS=\"b c\">",
+         {"open [ROOM] [NAME]=[a] [DOORS]=[b c]", "end"}},
+        {"text before the quote dropped",
+         "<DESC TEXT=x\"dark room\">",
+         {"open [DESC] [TEXT]=[dark room]", "end"}},
+        {"nothing decoded", "<ITEM NAME=\"R&amp;D\"/>", {"empty [ITEM] [NAME]=[R&amp;D]", "end"}},
+        {"self-closing",
+         "<ITEM NAME=\"a\"/><ITEM NAME=\"b\" />",
+         {"empty [ITEM] [NAME]=[a]", "empty [ITEM] [NAME]=[b]", "end"}},
+        {"self-closing without attributes", "<HERO />", {"empty [HERO]", "end"}},
+        {"slash belongs to a name", "<ITEM/><A/x>", {"open [ITEM/]", "open [A/x]", "end"}},
+        {"closing name untrimmed", "</ ROOM >", {"close [ ROOM ]", "end"}},
+        {"space before = in the name",
+         "<ROOM NAME = \"Sal\">",
+         {"open [ROOM] [NAME ]=[Sal]", "end"}},
+        {"= as first character of a name", "<A =B=\"v\">", {"open [A] [=B]=[v]", "end"}},
+        {"> and / inside an attribute name", "<A B>C/=\"v\">", {"open [A] [B>C/]=[v]", "end"}},
+        {"> and / inside a value", "<A B=\"/>\">", {"open [A] [B]=[/>]", "end"}},
+        {"digit starts a name", "<1>", {"open [1]", "end"}},
+        {"malformed self-closing", "<ITEM NAME=\"a\" / ><B>", {"malformed"}},
+        {"malformed ends the stream", "<A><B C=\"1\" / ><D>", {"open [A]", "malformed"}},
+        {"slash then other character", "<A /x>", {"malformed"}},
+        {"text collected before each tag",
+         "  <A>\r\n  word <B>",
+         {"open [A] text[  ]", "open [B] text[  word ]", "end"}},
+        {"< in the middle of text starts a tag",
+         "word<B>more<C>",
+         {"open [B] text[word]", "open [C] text[more]", "end"}},
+        {"< with a space is passed over", "a < b<A>", {"open [A] text[b]", "end"}},
+        {"declaration gives no tag",
+         "<?xml version=\"1.0\"?>\r\n<WORLD>",
+         {"open [WORLD] text[xml version=\"1.0\"?>]", "end"}},
+        {"comment opener passed over", "<!-- note --><A>", {"open [A] text[-- note -->]", "end"}},
+        {"only a declaration", "<?xml?>\r\n", {"end"}},
+        {"end after <", "<", {"end"}},
+        {"end in an opening name", "<ROOM", {"end"}},
+        {"end in a closing name", "</ROOM", {"end"}},
+        {"end before =", "<A B", {"end"}},
+        {"end before the quote", "<A B=", {"end"}},
+        {"end in a value", "<A B=\"x", {"end"}},
+        {"end after the attributes", "<A B=\"x\"", {"end"}},
+        {"end after /", "<A /", {"end"}},
+        {"exactly ten attributes",
+         "<A a=\"1\" b=\"2\" c=\"3\" d=\"4\" e=\"5\" f=\"6\" g=\"7\" h=\"8\" i=\"9\" j=\"10\">",
+         {"open [A] [a]=[1] [b]=[2] [c]=[3] [d]=[4] [e]=[5] [f]=[6] [g]=[7] [h]=[8] [i]=[9] "
+          "[j]=[10]",
+          "end"}},
+        {"attributes after the tenth read and ignored",
+         "<A a=\"1\" b=\"2\" c=\"3\" d=\"4\" e=\"5\" f=\"6\" g=\"7\" h=\"8\" i=\"9\" j=\"10\" "
+         "k=\"/>\"l=\"12\"/><B>",
+         {"empty [A] [a]=[1] [b]=[2] [c]=[3] [d]=[4] [e]=[5] [f]=[6] [g]=[7] [h]=[8] [i]=[9] "
+          "[j]=[10] +2 ignored",
+          "open [B]", "end"}},
+    };
+    for (const StreamCase& c : cases) {
+        EXPECT_EQ(readAllOf(c.input), c.tags) << c.what;
+    }
+}
+
+TEST(TagReader, EndOfInputIsReportedAgainOnEveryLaterCall) {
+    std::istringstream in("<A>\r\n");
+    DataFile file;
+    openDataStream(file, in);
+    Tag tag;
+    ASSERT_TRUE(readTag(file, tag));
+    EXPECT_TRUE(file.moreInput);
+    EXPECT_FALSE(readTag(file, tag));
+    EXPECT_FALSE(file.moreInput);
+    EXPECT_FALSE(readTag(file, tag));
+    EXPECT_FALSE(file.malformed);
+}
+
+TEST(TagReader, CutsEachTextToItsLimit) {
+    // Each text is tried with a run of "x" at, just over and far over its limit; the tag must
+    // still be read whole and the next one after it.
+    struct Field {
+        const char* what;
+        std::string before;
+        std::string after;
+        std::size_t limit;
+        const std::string& (*kept)(const Tag&);
+    };
+    const Field fields[] = {
+        {"text", "", "<A>", 255, [](const Tag& t) -> const std::string& { return t.text; }},
+        {"opening name", "<", ">", 255, [](const Tag& t) -> const std::string& { return t.name; }},
+        {"self-closing name", "<", " />", 255,
+         [](const Tag& t) -> const std::string& { return t.name; }},
+        {"closing name", "</", ">", 254, [](const Tag& t) -> const std::string& { return t.name; }},
+        {"attribute name", "<A ", "=\"v\">", 255,
+         [](const Tag& t) -> const std::string& { return t.attributes.entries[0].name; }},
+        {"attribute value", "<A B=\"", "\">", 254,
+         [](const Tag& t) -> const std::string& { return t.attributes.entries[0].value; }},
+    };
+    for (const Field& field : fields) {
+        for (const std::size_t length : {field.limit, field.limit + 1, std::size_t{300}}) {
+            std::istringstream in(field.before + std::string(length, 'x') + field.after + "<NEXT>");
+            DataFile file;
+            openDataStream(file, in);
+            Tag tag;
+            ASSERT_TRUE(readTag(file, tag)) << field.what << " " << length;
+            EXPECT_EQ(field.kept(tag), std::string(field.limit, 'x'))
+                << field.what << " " << length;
+            ASSERT_TRUE(readTag(file, tag)) << field.what << " " << length;
+            EXPECT_EQ(tag.name, "NEXT") << field.what << " " << length;
+        }
+    }
+}
+
+TEST(TagReader, StreamsAHugeSingleLine) {
+    const std::size_t huge = 10 * 1024 * 1024;
+    std::istringstream in(std::string(huge, 'x') + "<A V=\"" + std::string(huge, 'y') + "\"><B>");
+    DataFile file;
+    openDataStream(file, in);
+    Tag tag;
+    ASSERT_TRUE(readTag(file, tag));
+    EXPECT_EQ(tag.text, std::string(255, 'x'));
+    ASSERT_EQ(tag.attributes.count, 1u);
+    EXPECT_EQ(tag.attributes.entries[0].value, std::string(254, 'y'));
+    EXPECT_EQ(tag.position.column, huge + 1);
+    ASSERT_TRUE(readTag(file, tag));
+    EXPECT_EQ(tag.name, "B");
+    EXPECT_FALSE(readTag(file, tag));
+}
+
+struct Where {
+    std::string name;
+    TextPosition tag;
+    std::vector<TextPosition> attributes;
+};
+
+std::vector<Where> positionsOf(DataFile& file) {
+    std::vector<Where> found;
+    Tag tag;
+    while (readTag(file, tag)) {
+        Where where{tag.name, tag.position, {}};
+        for (std::size_t i = 0; i < tag.attributes.count; ++i) {
+            where.attributes.push_back(tag.attributes.entries[i].position);
+        }
+        found.push_back(where);
+    }
+    return found;
+}
+
+void expectPositions(const std::vector<Where>& found, const std::vector<Where>& expected,
+                     const std::string& what) {
+    ASSERT_EQ(found.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Where& f = found[i];
+        const Where& e = expected[i];
+        EXPECT_EQ(f.name, e.name) << what << " tag " << i;
+        EXPECT_EQ(f.tag.line, e.tag.line) << what << " " << e.name;
+        EXPECT_EQ(f.tag.column, e.tag.column) << what << " " << e.name;
+        ASSERT_EQ(f.attributes.size(), e.attributes.size()) << what << " " << e.name;
+        for (std::size_t a = 0; a < e.attributes.size(); ++a) {
+            EXPECT_EQ(f.attributes[a].line, e.attributes[a].line) << what << " " << e.name << a;
+            EXPECT_EQ(f.attributes[a].column, e.attributes[a].column) << what << " " << e.name << a;
+        }
+    }
+}
+
+TEST(TagReader, TellsWhereEachTagAndAttributeStands) {
+    // Lines end in CR LF, a lone LF and a lone CR; each counts as one line break, as an editor
+    // shows them. A tab is one column.
+    std::istringstream in(
+        "<WORLD>\r\n"
+        "  <ROOM NAME=\"a\"\n"
+        "   DOORS=\"b\">\r"
+        "<ITEM\tNAME=\"x\"/></ROOM>\r\n"
+        "\r\n" +
+        std::string(300, ' ') + "<?x?><A B=\"1\"C=\"2\">\r\n");
+    DataFile file;
+    openDataStream(file, in);
+    expectPositions(positionsOf(file),
+                    {{"WORLD", {1, 1}, {}},
+                     {"ROOM", {2, 3}, {{2, 9}, {3, 4}}},
+                     {"ITEM", {4, 1}, {{4, 7}}},
+                     {"ROOM", {4, 17}, {}},
+                     {"A", {6, 306}, {{6, 309}, {6, 314}}}},
+                    "mixed line ends");
+}
+
+TEST(TagReader, ReadsAcrossTheEdgeOfABlock) {
+    // The line end, the tag and its attribute fall at every place around the end of the first
+    // block of input, so a CR and its LF are also split between two blocks.
+    for (std::size_t shift = 0; shift < 6; ++shift) {
+        const std::size_t pad = kReadBlockSize - shift;
+        std::istringstream in(std::string(pad, ' ') + "<A\r\nB C=\"1\">\r\n<D>");
+        DataFile file;
+        openDataStream(file, in);
+        EXPECT_EQ(readAll(file),
+                  (std::vector<std::string>{"open [AB] [C]=[1] text[" + std::string(255, ' ') + "]",
+                                            "open [D]", "end"}))
+            << "shift " << shift;
+        std::istringstream again(std::string(pad, ' ') + "<A\r\nB C=\"1\">\r\n<D>");
+        openDataStream(file, again);
+        expectPositions(
+            positionsOf(file),
+            {{"AB", {1, static_cast<std::uint32_t>(pad + 1)}, {{2, 3}}}, {"D", {3, 1}, {}}},
+            "shift " + std::to_string(shift));
+    }
+}
+
+// A folder of its own under the test temp folder, removed again at the end of the test.
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        path =
+            std::filesystem::path(testing::TempDir()) / (std::string("vrdol_xml_") + info->name());
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    std::string write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path / name, std::ios::binary) << bytes;
+        return (path / name).string();
+    }
+};
+
+TEST(TagReader, OpensWorldFilesAndRefusesWhatIsNoFile) {
+    TempFolder folder;
+    const std::string first = folder.write("first.xml", "<WORLD>\r\n<ROOM NAME=\"a\"/>\r\n");
+    const std::string second = folder.write("second.xml", "\r\n  <HERO/>");
+    DataFile file;
+    ASSERT_TRUE(openDataFile(file, first));
+    Tag tag;
+    ASSERT_TRUE(readTag(file, tag));
+    EXPECT_EQ(tag.name, "WORLD");
+
+    // Opening another file starts over at its beginning, with positions counted afresh.
+    ASSERT_TRUE(openDataFile(file, second));
+    ASSERT_TRUE(readTag(file, tag));
+    EXPECT_EQ(describe(tag), "open [HERO/] text[  ]");
+    EXPECT_EQ(tag.position.line, 2u);
+    EXPECT_EQ(tag.position.column, 3u);
+
+    const struct {
+        const char* what;
+        std::string path;
+    } refused[] = {
+        {"missing file", (folder.path / "missing.xml").string()},
+        {"directory", folder.path.string()},
+        {"NUL inside the path", first + std::string(1, '\0') + "x"},
+    };
+    for (const auto& c : refused) {
+        ASSERT_TRUE(openDataFile(file, first)) << c.what;
+        EXPECT_FALSE(openDataFile(file, c.path)) << c.what;
+        // The reader is reset all the same: nothing of the file opened before is read.
+        EXPECT_TRUE(file.moreInput) << c.what;
+        EXPECT_FALSE(readTag(file, tag)) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace vrdol
