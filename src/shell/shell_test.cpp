@@ -1,2 +1,259 @@
+#include "shell/shell.h"
+
 #include <gtest/gtest.h>
-// TODO: tests not written yet
+
+#include <string>
+#include <vector>
+
+#include "fake_console.h"
+#include "world/lists.h"
+
+namespace vrdol {
+namespace {
+
+TEST(ParseMenuChoice, TakesTheWholeNumberAtTheStartOfTheLine) {
+    const struct {
+        const char* line;
+        int choice;
+    } cases[] = {
+        {"1", 1},    {"4", 4},      {"  2", 2},
+        {"\t 3", 3}, {"3 Info", 3}, {"1abc", 1},
+        {"2.5", 2},  {"+1", 1},     {"01", 1},
+        {"", 0},     {"   ", 0},    {"x1", 0},
+        {"Info", 0}, {"0", 0},      {"5", 0},
+        {"-1", 0},   {"12", 0},     {"10", 0},
+        {"+", 0},    {"- 1", 0},    {"99999999999999999999", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseMenuChoice(c.line), c.choice) << "case \"" << c.line << "\"";
+    }
+}
+
+TEST(SavedGamePath, AddsTheFolderAndExtensionAndRefusesUnsafeNames) {
+    const std::string longName(251, 'a');
+    const struct {
+        std::string name;
+        std::optional<std::string> path;
+    } cases[] = {
+        {"hra", "data/hra.xml"},
+        {"Moje Hra ", "data/Moje Hra .xml"},
+        {"", "data/.xml"},
+        {"ulozene\\hra1", "data/ulozene/hra1.xml"},
+        {"..hra", "data/..hra.xml"},
+        {"hra..", "data/hra...xml"},
+        {"a/..b", "data/a/..b.xml"},
+        // Cut to 255 bytes with the folder and the extension.
+        {longName, "data/" + longName.substr(0, 250)},
+        {"/etc/passwd", std::nullopt},
+        {"\\etc\\passwd", std::nullopt},
+        {"..", std::nullopt},
+        {"../data", std::nullopt},
+        {"..\\..\\tajne", std::nullopt},
+        {"a/../../b", std::nullopt},
+        {"a/..", std::nullopt},
+        {std::string("hra\0x", 5), std::nullopt},
+        // The cut leaves ".." as the last component.
+        {std::string(247, 'a') + "/..xyz", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(savedGamePath(c.name), c.path) << "case \"" << c.name << "\"";
+    }
+}
+
+TEST(DataPath, JoinsTheDataRootWithOneSlash) {
+    FakeConsole console;
+    Game game(console);
+    EXPECT_EQ(dataPath(game, "data/data.xml"), "data/data.xml");
+    game.dataRoot = "/tmp/hry";
+    EXPECT_EQ(dataPath(game, "data/data.xml"), "/tmp/hry/data/data.xml");
+    game.dataRoot = "/tmp/hry/";
+    EXPECT_EQ(dataPath(game, "data/data.xml"), "/tmp/hry/data/data.xml");
+}
+
+TEST(ShowTitle, FillsBothTablesAndSeedsOnce) {
+    FakeConsole console;
+    Game game(console);
+    showTitle(game);
+    EXPECT_EQ(console.seeds, 1);
+    EXPECT_EQ(lookupKeyword(game.commandTable, "KONEC"), CMD_QUIT);
+    EXPECT_EQ(lookupKeyword(game.attributeTable, "AGR"), ATTR_AGR);
+    EXPECT_TRUE(console.drawRanges.empty());
+}
+
+TEST(ShowTitle, BannerFitsTheScreenAndDrawsEachLetterWithItself) {
+    const auto banner = titleBanner();
+    ASSERT_EQ(banner.size(), 5u);
+    std::string letters;
+    for (std::string_view line : banner) {
+        EXPECT_GE(line.find_first_not_of(' '), 11u) << line;
+        EXPECT_LE(line.size(), 68u) << line;
+        EXPECT_EQ(line.find_first_not_of(" Vrdol"), std::string_view::npos) << line;
+        EXPECT_NE(line.back(), ' ') << line;
+        for (char c : line) {
+            if (c != ' ' && letters.find(c) == std::string::npos) {
+                letters += c;
+            }
+        }
+    }
+    EXPECT_EQ(letters.size(), 5u) << letters;
+}
+
+// The game loop over a world built in memory: "start" with the doors "chodba" and "cil" and
+// the wolf "vlk" (attacks on a roll below 50; its hit of 5 and strength 10 kill a hero of
+// life 1), "chodba" with the goblin "skret" (always attacks, dies at once) and the goal "cil".
+// The hero carries a potion that heals 50.
+struct LoopWorld {
+    FakeConsole console;
+    Game game{console};
+
+    LoopWorld(std::vector<std::string> lines, std::vector<unsigned> draws, int keys,
+              std::int16_t life)
+        : console(std::move(lines), std::move(draws), keys) {
+        fillCommandTable(game.commandTable);
+        Room& cil = pushRoom(Room{}, game.roomList);
+        cil.name = "cil";
+        cil.isEnd = true;
+        Room& chodba = pushRoom(Room{}, game.roomList);
+        chodba.name = "chodba";
+        Creature skret;
+        skret.name = "skret";
+        skret.agr = 100;
+        skret.live = -1;
+        pushCreature(std::move(skret), chodba.creatures);
+        Room& start = pushRoom(Room{}, game.roomList);
+        start.name = "start";
+        start.doors = {Door{"chodba", &chodba}, Door{"cil", &cil}};
+        Creature vlk;
+        vlk.name = "vlk";
+        vlk.agr = 50;
+        vlk.live = 5;
+        vlk.attack = 10;
+        vlk.str = 10;
+        pushCreature(std::move(vlk), start.creatures);
+        Item potion;
+        potion.name = "lektvar";
+        potion.put = PUT_DRINK;
+        potion.curLive = 50;
+        pushItem(std::move(potion), game.hero.inventory);
+        game.hero.name = "Hrdina";
+        game.hero.live = 20;
+        game.hero.curLive = life;
+        game.hero.room = &start;
+        game.gameRunning = true;
+    }
+};
+
+std::size_t countOf(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+struct LoopCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<unsigned> draws;
+    int keys;
+    std::int16_t life;
+    std::vector<unsigned> drawRanges;  // the room views' 101 and the turns' 100 show the order
+    std::size_t prompts;
+    const char* seen;    // a text the run must show
+    const char* ending;  // how the transcript ends
+};
+
+const char* const kEndOfGame = "Odstranuji herni data...ok{KEY}";
+const char* const kQuit = "\n{9}Dekuji za hrani hry\n\n{15}Odstranuji herni data...ok{PAUSE 1000}";
+
+TEST(PlayGame, PlaysTurnsUntilTheGameEnds) {
+    const LoopCase cases[] = {
+        {"an empty line is a whole turn",
+         {"l", "", "konec"},
+         {0, 99, 0, 99, 99},
+         0,
+         10,
+         {101, 100, 101, 100, 100},
+         3,
+         "",
+         kQuit},
+        {"the hero killed at the turn's start still acts, then the game ends",
+         {"l"},
+         {0, 0, 0, 5, 0},
+         1,
+         1,
+         {101, 100, 0, 10, 0, 101},
+         1,
+         "Jsi mrtvy, hra konci\n",
+         kEndOfGame},
+        {"a drink after a deadly attack keeps the game going",
+         {"pouzij lektvar", "konec"},
+         {0, 0, 0, 5, 0, 99},
+         1,
+         1,
+         {101, 100, 0, 10, 0, 100},
+         2,
+         "Jsi mrtvy, hra konci\n",
+         kQuit},
+        {"a hero without life plays one turn",
+         {"", "konec"},
+         {0, 99},
+         0,
+         0,
+         {101, 100},
+         1,
+         "",
+         kEndOfGame},
+        {"the goal room ends the game before the next attack",
+         {"jdi cil", "konec"},
+         {0, 99, 0},
+         0,
+         10,
+         {101, 100, 101},
+         1,
+         "Jsi v mistnosti {14}cil\n",
+         kEndOfGame},
+        {"after a move the new room's creature attacks",
+         {"jdi chodba", "konec"},
+         {0, 99, 0, 0, 0},
+         1,
+         10,
+         {101, 100, 101, 100, 0},
+         2,
+         "Utoci na tebe {14}skret\n",
+         kQuit},
+        {"the end of the input quits",
+         {},
+         {0, 99},
+         0,
+         10,
+         {101, 100},
+         1,
+         "Co chces delat? {7}{EOF}\n",
+         kQuit},
+    };
+    for (const LoopCase& c : cases) {
+        const long rooms = liveRooms();
+        const long items = liveItems();
+        {
+            LoopWorld world(c.lines, c.draws, c.keys, c.life);
+            playGame(world.game);
+            const std::string& transcript = world.console.transcript;
+            EXPECT_TRUE(transcript.starts_with("{CLEAR}{15}Jsi v mistnosti {14}start\n"))
+                << "case " << c.name << "\n"
+                << transcript;
+            EXPECT_EQ(world.console.drawRanges, c.drawRanges) << "case " << c.name;
+            EXPECT_EQ(countOf(transcript, "Co chces delat? "), c.prompts) << "case " << c.name;
+            EXPECT_NE(transcript.find(c.seen), std::string::npos) << "case " << c.name << "\n"
+                                                                  << transcript;
+            EXPECT_TRUE(transcript.ends_with(c.ending)) << "case " << c.name << "\n" << transcript;
+            EXPECT_TRUE(world.game.roomList.empty()) << "case " << c.name;
+            EXPECT_TRUE(world.game.hero.inventory.empty()) << "case " << c.name;
+        }
+        EXPECT_EQ(liveRooms(), rooms) << "case " << c.name;
+        EXPECT_EQ(liveItems(), items) << "case " << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vrdol
