@@ -1,2 +1,436 @@
+#include "actions/item_handling.h"
+
 #include <gtest/gtest.h>
-// TODO: tests not written yet
+
+#include <cstdint>
+#include <string>
+
+#include "fake_console.h"
+#include "world/lists.h"
+
+namespace vrdol {
+namespace {
+
+const std::string kTaken = "{9}Dal sis predmet do inventare\n";
+const std::string kNotHere = "{4}Neni to predmet, nebo zde neni\n";
+const std::string kNotTakeable = "{4}Tento predmet nemuzes sebrat\n";
+const std::string kNotFound = "{4}Tento predmet nemuzu najit\n";
+const std::string kEquipped = "{9}vzal si predmet\n";
+const std::string kWrongPlace = "{4}Tento predmet sem nepatri\n";
+const std::string kNotWearable = "{4}Tento predmet neumuzes dat do ruky nebo na sebe obleci\n";
+const std::string kDrunk = "{9}Vypil jsi lahvicku\n";
+const std::string kNotUsable = "{4}Tento predmet nemuzes pouzit\n";
+const std::string kNothingToDrop = "{4}Tuhle vec jsem u tebe nenasel a proto ji nemuzes zahodit\n";
+
+// One room with the hero in it, and a game in progress.
+struct World {
+    FakeConsole console;
+    Game game{console};
+    Room* room = nullptr;
+
+    World() {
+        Room start;
+        start.name = "Sklep";
+        room = &pushRoom(std::move(start), game.roomList);
+        game.hero.room = room;
+        game.hero.name = "Bohous";
+        game.hero.live = 20;
+        game.hero.curLive = 20;
+        game.gameRunning = true;
+    }
+
+    Hero& hero() { return game.hero; }
+
+    // The transcript so far; the next output starts a fresh one with its own colour marker.
+    std::string takeTranscript() {
+        std::string text = console.transcript;
+        console.transcript.clear();
+        console.color = -1;
+        return text;
+    }
+};
+
+Item makeItem(const std::string& name, std::uint8_t put) {
+    Item item;
+    item.name = name;
+    item.put = put;
+    return item;
+}
+
+std::string names(const ItemList& list) {
+    std::string text;
+    for (const Item& item : list) {
+        text += item.name + ";";
+    }
+    return text;
+}
+
+// Where every item is and what the hero's statistics are, to show that nothing changed.
+std::string snapshot(const Game& game) {
+    const Hero& hero = game.hero;
+    return "room=" + names(hero.room->items) + " inv=" + names(hero.inventory) +
+           " s0=" + names(hero.slots[0]) + " s1=" + names(hero.slots[1]) +
+           " s2=" + names(hero.slots[2]) + " str=" + std::to_string(hero.str) +
+           " con=" + std::to_string(hero.con) + " def=" + std::to_string(hero.def) +
+           " attack=" + std::to_string(hero.attack) + " live=" + std::to_string(hero.live) +
+           " curLive=" + std::to_string(hero.curLive) +
+           " running=" + std::to_string(game.gameRunning);
+}
+
+struct PlacementCase {
+    std::uint8_t put;
+    std::string take;
+    std::string hand;  // either hand slot
+    std::string body;
+    std::string use;
+};
+
+const PlacementCase kPlacementCases[] = {
+    {PUT_FIXED, kNotTakeable, kNotWearable, kWrongPlace, kNotUsable},
+    {PUT_CARRY, kTaken, kNotWearable, kWrongPlace, kNotUsable},
+    {PUT_HAND, kTaken, kEquipped, kWrongPlace, kNotUsable},
+    {PUT_BODY, kTaken, kWrongPlace, kEquipped, kNotUsable},
+    {PUT_DRINK, kTaken, kEquipped, kWrongPlace, kDrunk},
+    {5, kTaken, kEquipped, kWrongPlace, kNotUsable},
+    {255, kTaken, kEquipped, kWrongPlace, kNotUsable},
+};
+
+TEST(ItemHandling, TakeFollowsThePlacementClass) {
+    for (const PlacementCase& c : kPlacementCases) {
+        SCOPED_TRACE(testing::Message() << "put " << int{c.put});
+        World world;
+        pushItem(makeItem("Vec", c.put), world.room->items);
+        takeItem(world.game, "vec");
+        EXPECT_EQ(world.takeTranscript(), c.take);
+        const bool taken = c.take == kTaken;
+        EXPECT_EQ(names(world.hero().inventory), taken ? "Vec;" : "");
+        EXPECT_EQ(names(world.room->items), taken ? "" : "Vec;");
+        EXPECT_TRUE(world.game.gameRunning);
+    }
+}
+
+TEST(ItemHandling, EquipFollowsThePlacementClassInEachSlot) {
+    const struct {
+        Slot slot;
+        std::string PlacementCase::*line;
+    } slots[] = {{SLOT_RIGHT_HAND, &PlacementCase::hand},
+                 {SLOT_LEFT_HAND, &PlacementCase::hand},
+                 {SLOT_BODY, &PlacementCase::body}};
+    for (const PlacementCase& c : kPlacementCases) {
+        for (const auto& s : slots) {
+            SCOPED_TRACE(testing::Message() << "put " << int{c.put} << " slot " << int{s.slot});
+            World world;
+            Item item = makeItem("Vec", c.put);
+            item.str = 3;
+            pushItem(std::move(item), world.hero().inventory);
+            const std::string before = snapshot(world.game);
+            equipItem(world.game, "VEC", world.hero().inventory, s.slot);
+            const std::string& expected = c.*(s.line);
+            EXPECT_EQ(world.takeTranscript(), expected);
+            if (expected == kEquipped) {
+                EXPECT_EQ(names(world.hero().slots[s.slot]), "Vec;");
+                EXPECT_TRUE(world.hero().inventory.empty());
+                EXPECT_EQ(world.hero().str, 3);
+            } else {
+                EXPECT_EQ(snapshot(world.game), before);
+            }
+        }
+    }
+}
+
+TEST(ItemHandling, UseDrinksOnlyPotions) {
+    for (const PlacementCase& c : kPlacementCases) {
+        SCOPED_TRACE(testing::Message() << "put " << int{c.put});
+        World world;
+        Item item = makeItem("Vec", c.put);
+        item.con = 2;
+        pushItem(std::move(item), world.hero().inventory);
+        const long itemsBefore = liveItems();
+        const std::string before = snapshot(world.game);
+        useItem(world.game, "vec", world.hero().inventory);
+        EXPECT_EQ(world.takeTranscript(), c.use);
+        if (c.use == kDrunk) {
+            EXPECT_TRUE(world.hero().inventory.empty());
+            EXPECT_EQ(liveItems(), itemsBefore - 1);
+            EXPECT_EQ(world.hero().con, 2);
+        } else {
+            EXPECT_EQ(snapshot(world.game), before);
+        }
+    }
+}
+
+// Items where a command does not look for them are not found, and nothing changes.
+TEST(ItemHandling, NamesNotInTheSearchedPlaceAreRefused) {
+    World world;
+    pushItem(makeItem("Mec", PUT_HAND), world.room->items);
+    Item shield = makeItem("Stit", PUT_HAND);
+    shield.def = 4;
+    pushItem(std::move(shield), world.hero().inventory);
+    equipItem(world.game, "Stit", world.hero().inventory, SLOT_RIGHT_HAND);
+    pushItem(makeItem("Lektvar", PUT_DRINK), world.hero().inventory);
+    equipItem(world.game, "Lektvar", world.hero().inventory, SLOT_LEFT_HAND);
+    world.takeTranscript();
+
+    struct Case {
+        const char* what;
+        void (*act)(Game&);
+        std::string line;
+    };
+    const Case cases[] = {
+        {"take a held item", [](Game& g) { takeItem(g, "Stit"); }, kNotHere},
+        {"take by part of a name", [](Game& g) { takeItem(g, "Me"); }, kNotHere},
+        {"take with a trailing space", [](Game& g) { takeItem(g, "Mec "); }, kNotHere},
+        {"take the empty name", [](Game& g) { takeItem(g, ""); }, kNotHere},
+        {"equip an item lying in the room",
+         [](Game& g) { equipItem(g, "Mec", g.hero.inventory, SLOT_RIGHT_HAND); }, kNotFound},
+        {"equip an item already held",
+         [](Game& g) { equipItem(g, "Stit", g.hero.inventory, SLOT_LEFT_HAND); }, kNotFound},
+        {"drink a potion held in a hand", [](Game& g) { useItem(g, "Lektvar", g.hero.inventory); },
+         kNotFound},
+        {"drop an item lying in the room", [](Game& g) { dropItem(g, "Mec"); }, kNothingToDrop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = snapshot(world.game);
+        c.act(world.game);
+        EXPECT_EQ(world.takeTranscript(), c.line);
+        EXPECT_EQ(snapshot(world.game), before);
+    }
+}
+
+struct Stats {
+    int str, con, def, attack, live, curLive;
+};
+
+void setStats(Hero& hero, const Stats& s) {
+    hero.str = static_cast<std::int16_t>(s.str);
+    hero.con = static_cast<std::int16_t>(s.con);
+    hero.def = static_cast<std::uint16_t>(s.def);
+    hero.attack = static_cast<std::uint16_t>(s.attack);
+    hero.live = static_cast<std::int16_t>(s.live);
+    hero.curLive = static_cast<std::int16_t>(s.curLive);
+}
+
+Item bonusItem(const Stats& s) {
+    Item item = makeItem("Vec", PUT_HAND);
+    item.str = static_cast<std::int16_t>(s.str);
+    item.con = static_cast<std::int16_t>(s.con);
+    item.def = static_cast<std::uint16_t>(s.def);
+    item.attack = static_cast<std::uint16_t>(s.attack);
+    item.live = static_cast<std::int16_t>(s.live);
+    item.curLive = static_cast<std::int16_t>(s.curLive);
+    return item;
+}
+
+std::string statsText(const Hero& hero) {
+    return std::to_string(hero.str) + " " + std::to_string(hero.con) + " " +
+           std::to_string(hero.def) + " " + std::to_string(hero.attack) + " " +
+           std::to_string(hero.live) + " " + std::to_string(hero.curLive);
+}
+
+std::string statsText(const Stats& s) {
+    return std::to_string(s.str) + " " + std::to_string(s.con) + " " + std::to_string(s.def) + " " +
+           std::to_string(s.attack) + " " + std::to_string(s.live) + " " +
+           std::to_string(s.curLive);
+}
+
+TEST(ItemHandling, BonusArithmetic) {
+    struct Case {
+        const char* what;
+        bool add;  // addBonuses, else removeBonuses
+        Stats hero, item, expected;
+    };
+    const Case cases[] = {
+        {"healing stops at the maximum",
+         true,
+         {0, 0, 0, 0, 20, 10},
+         {1, 2, 3, 4, 0, 15},
+         {1, 2, 3, 4, 20, 20}},
+        {"the maximum rises before the cap",
+         true,
+         {0, 0, 0, 0, 20, 10},
+         {0, 0, 0, 0, 10, 15},
+         {0, 0, 0, 0, 30, 25}},
+        {"a lower maximum caps current life",
+         true,
+         {0, 0, 0, 0, 20, 20},
+         {0, 0, 0, 0, -10, 0},
+         {0, 0, 0, 0, 10, 10}},
+        {"harm goes below 0",
+         true,
+         {0, 0, 0, 0, 20, 5},
+         {0, 0, 0, 0, 0, -10},
+         {0, 0, 0, 0, 20, -5}},
+        {"taking off keeps the healing",
+         false,
+         {5, 5, 5, 5, 20, 20},
+         {1, 2, 3, 4, 0, 15},
+         {4, 3, 2, 1, 20, 20}},
+        {"a lower maximum takes current life down",
+         false,
+         {0, 0, 0, 0, 30, 25},
+         {0, 0, 0, 0, 10, 15},
+         {0, 0, 0, 0, 20, 20}},
+        {"current life under the new maximum stays",
+         false,
+         {0, 0, 0, 0, 30, 12},
+         {0, 0, 0, 0, 10, 0},
+         {0, 0, 0, 0, 20, 12}},
+        {"taking off a negative maximum raises it",
+         false,
+         {0, 0, 0, 0, 10, 10},
+         {0, 0, 0, 0, -10, 0},
+         {0, 0, 0, 0, 20, 10}},
+        {"sums stop at the upper ends",
+         true,
+         {32767, 32767, 65535, 65535, 32767, 32767},
+         {1, 1, 1, 1, 1, 1},
+         {32767, 32767, 65535, 65535, 32767, 32767}},
+        {"signed sums stop at the lower ends",
+         true,
+         {-32768, -32768, 0, 0, -32768, -32768},
+         {-1, -1, 0, 0, -1, -1},
+         {-32768, -32768, 0, 0, -32768, -32768}},
+        {"differences stop at the lower ends",
+         false,
+         {-32768, -32767, 3, 2, -32768, -32768},
+         {1, 5, 5, 65535, 1, 0},
+         {-32768, -32768, 0, 0, -32768, -32768}},
+        {"differences stop at the upper ends",
+         false,
+         {32767, 32760, 0, 0, 32767, 0},
+         {-32768, -32768, 0, 0, -1, 0},
+         {32767, 32767, 0, 0, 32767, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hero hero;
+        setStats(hero, c.hero);
+        const Item item = bonusItem(c.item);
+        if (c.add) {
+            addBonuses(hero, item);
+        } else {
+            removeBonuses(hero, item);
+        }
+        EXPECT_EQ(statsText(hero), statsText(c.expected));
+    }
+}
+
+TEST(ItemHandling, EquipIntoAnOccupiedSlotPutsTheOldItemBack) {
+    World world;
+    Hero& hero = world.hero();
+    hero.curLive = 10;
+    Item oldSword = makeItem("Stary mec", PUT_HAND);
+    oldSword.str = 3;
+    oldSword.curLive = 5;
+    pushItem(std::move(oldSword), hero.inventory);
+    equipItem(world.game, "stary mec", hero.inventory, SLOT_RIGHT_HAND);
+    ASSERT_EQ(hero.curLive, 15);
+    Item newSword = makeItem("Novy mec", PUT_HAND);
+    newSword.str = 1;
+    newSword.attack = 2;
+    pushItem(std::move(newSword), hero.inventory);
+    pushItem(makeItem("Lano", PUT_CARRY), hero.inventory);
+    world.takeTranscript();
+
+    equipItem(world.game, "novy mec", hero.inventory, SLOT_RIGHT_HAND);
+
+    EXPECT_EQ(world.takeTranscript(), kEquipped);
+    EXPECT_EQ(names(hero.slots[SLOT_RIGHT_HAND]), "Novy mec;");
+    EXPECT_EQ(names(hero.inventory), "Stary mec;Lano;");
+    EXPECT_EQ(hero.str, 1);
+    EXPECT_EQ(hero.attack, 2);
+    EXPECT_EQ(hero.curLive, 15);  // the old sword's healing stays
+}
+
+TEST(ItemHandling, DropPrefersTheInventoryThenTheSlotsInOrder) {
+    World world;
+    Hero& hero = world.hero();
+    Item worn = makeItem("MEC", PUT_HAND);
+    worn.str = 2;
+    pushItem(std::move(worn), hero.inventory);
+    equipItem(world.game, "mec", hero.inventory, SLOT_RIGHT_HAND);
+    Item carried = makeItem("Mec", PUT_HAND);
+    carried.str = 5;
+    pushItem(std::move(carried), hero.inventory);
+    pushItem(makeItem("Kamen", PUT_CARRY), world.room->items);
+    world.takeTranscript();
+
+    dropItem(world.game, "mec");
+    EXPECT_EQ(world.takeTranscript(), "{9}Zahodi jsi Mec\n");
+    EXPECT_EQ(names(world.room->items), "Mec;Kamen;");
+    EXPECT_EQ(names(hero.slots[SLOT_RIGHT_HAND]), "MEC;");
+    EXPECT_EQ(hero.str, 2);
+
+    dropItem(world.game, "mec");
+    EXPECT_EQ(world.takeTranscript(), "{9}Zahodi jsi MEC\n");
+    EXPECT_EQ(names(world.room->items), "MEC;Mec;Kamen;");
+    EXPECT_TRUE(hero.slots[SLOT_RIGHT_HAND].empty());
+    EXPECT_EQ(hero.str, 0);
+
+    // The left hand is looked at before the body.
+    pushItem(makeItem("Prsten", PUT_HAND), hero.slots[SLOT_BODY]);
+    pushItem(makeItem("prsten", PUT_HAND), hero.slots[SLOT_LEFT_HAND]);
+    dropItem(world.game, "PRSTEN");
+    EXPECT_EQ(world.takeTranscript(), "{9}Zahodi jsi prsten\n");
+    EXPECT_TRUE(hero.slots[SLOT_LEFT_HAND].empty());
+    EXPECT_EQ(names(hero.slots[SLOT_BODY]), "Prsten;");
+}
+
+TEST(ItemHandling, APotionCanKill) {
+    struct Case {
+        const char* what;
+        int potionLive, potionCurLive;
+        int expectedLive, expectedCurLive;
+    };
+    const Case cases[] = {
+        {"poison", 0, -25, 20, -5},
+        {"a lower maximum", -30, 0, -10, -10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        Item potion = makeItem("Jed", PUT_DRINK);
+        potion.live = static_cast<std::int16_t>(c.potionLive);
+        potion.curLive = static_cast<std::int16_t>(c.potionCurLive);
+        pushItem(std::move(potion), world.hero().inventory);
+        useItem(world.game, "jed", world.hero().inventory);
+        EXPECT_EQ(world.takeTranscript(), kDrunk);
+        EXPECT_EQ(world.hero().live, c.expectedLive);
+        EXPECT_EQ(world.hero().curLive, c.expectedCurLive);
+        EXPECT_TRUE(world.hero().inventory.empty());
+    }
+}
+
+TEST(ItemHandling, TakingTheGoalItemEndsTheGame) {
+    World world;
+    Item cup = makeItem("Kalich", PUT_CARRY);
+    cup.isEnd = true;
+    cup.desc = "Zlaty kalich sviti.";
+    pushItem(std::move(cup), world.room->items);
+    takeItem(world.game, "KALICH");
+    EXPECT_EQ(world.takeTranscript(), kTaken + "\n{14}Zlaty kalich sviti.\n");
+    EXPECT_FALSE(world.game.gameRunning);
+    EXPECT_EQ(names(world.hero().inventory), "Kalich;");
+}
+
+TEST(ItemHandling, TheFirstOfSameNamedItemsIsUsed) {
+    World world;
+    Item first = makeItem("lektvar", PUT_DRINK);
+    first.str = 1;
+    Item second = makeItem("Lektvar", PUT_DRINK);
+    second.str = 10;
+    pushItem(std::move(second), world.room->items);
+    pushItem(std::move(first), world.room->items);
+
+    takeItem(world.game, "LEKTVAR");
+    takeItem(world.game, "LEKTVAR");
+    // Each take pushes at the front, so the inventory is the room's order reversed.
+    EXPECT_EQ(names(world.hero().inventory), "Lektvar;lektvar;");
+    useItem(world.game, "lektvar", world.hero().inventory);
+    EXPECT_EQ(world.hero().str, 10);
+    EXPECT_EQ(names(world.hero().inventory), "lektvar;");
+}
+
+}  // namespace
+}  // namespace vrdol
