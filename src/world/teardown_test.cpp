@@ -1,2 +1,104 @@
+// Releasing the world: the progress line, and every record released exactly once.
+#include "world/teardown.h"
+
 #include <gtest/gtest.h>
-// TODO: tests not written yet
+
+#include <string>
+
+#include "fake_console.h"
+#include "world/lists.h"
+
+namespace vrdol {
+namespace {
+
+Item& addItem(ItemList& list, const std::string& name) {
+    Item& item = pushItem(Item{}, list);
+    item.name = name;
+    return item;
+}
+
+TEST(FreeWorld, WritesTheLabelADotPerRoomAndOk) {
+    const struct {
+        int rooms;
+        std::string shown;
+    } cases[] = {
+        {0, "\n{15}Odstranuji herni dataok"},
+        {1, "\n{15}Odstranuji herni data.ok"},
+        {3, "\n{15}Odstranuji herni data...ok"},
+    };
+    for (const auto& c : cases) {
+        FakeConsole console;
+        RoomList rooms;
+        for (int i = 0; i < c.rooms; ++i) {
+            pushRoom(Room{}, rooms);
+        }
+        freeWorld(console, rooms);
+        EXPECT_EQ(console.transcript, c.shown) << c.rooms << " rooms";
+        EXPECT_TRUE(rooms.empty());
+        EXPECT_EQ(liveRooms(), 0);
+    }
+}
+
+TEST(FreeWorld, ReleasesEveryRecordOnceTheHerosItemsByFreeHeroItems) {
+    ASSERT_EQ(liveItems() + liveCreatures() + liveRooms(), 0);
+    RoomList rooms;
+    Hero hero;
+    {
+        Room& hall = pushRoom(Room{}, rooms);
+        addItem(hall.items, "lampa");
+        addItem(hall.items, "dropped loot");
+        Creature& goblin = pushCreature(Creature{}, hall.creatures);
+        addItem(goblin.loot, "mec");
+        addItem(goblin.loot, "stit");
+        pushCreature(Creature{}, hall.creatures);
+        pushRoom(Room{}, rooms);  // empty: it still counts
+        Room& cellar = pushRoom(Room{}, rooms);
+        addItem(pushCreature(Creature{}, cellar.creatures).loot, "klic");
+        hero.room = &hall;
+        addItem(hero.inventory, "chleb");
+        addItem(hero.inventory, "lahev");
+        addItem(hero.slots[SLOT_RIGHT_HAND], "hul");
+        addItem(hero.slots[SLOT_BODY], "plast");
+    }
+    ASSERT_EQ(liveItems(), 9);
+    ASSERT_EQ(liveCreatures(), 3);
+
+    FakeConsole console;
+    freeHeroItems(hero);
+    EXPECT_EQ(console.transcript, "");
+    EXPECT_EQ(liveItems(), 5);
+    EXPECT_TRUE(hero.inventory.empty());
+    for (const ItemList& slot : hero.slots) {
+        EXPECT_TRUE(slot.empty());
+    }
+
+    freeWorld(console, rooms);
+    EXPECT_EQ(console.transcript, "\n{15}Odstranuji herni data...ok");
+    EXPECT_EQ(liveItems(), 0);
+    EXPECT_EQ(liveCreatures(), 0);
+    EXPECT_EQ(liveRooms(), 0);
+}
+
+// A destructor that recursed once per record would overflow the stack on lists this long.
+TEST(FreeWorld, LongListsAreReleasedWithoutRecursion) {
+    constexpr int kLength = 300000;
+    RoomList rooms;
+    Hero hero;
+    Room& room = pushRoom(Room{}, rooms);
+    Creature& creature = pushCreature(Creature{}, room.creatures);
+    for (int i = 0; i < kLength; ++i) {
+        pushItem(Item{}, room.items);
+        pushItem(Item{}, creature.loot);
+        pushItem(Item{}, hero.inventory);
+        pushRoom(Room{}, rooms);
+    }
+    FakeConsole console;
+    freeHeroItems(hero);
+    freeWorld(console, rooms);
+    EXPECT_EQ(liveItems() + liveCreatures() + liveRooms(), 0);
+    EXPECT_EQ(console.transcript.size(),
+              std::string("\nOdstranuji herni dataok{15}").size() + kLength + 1);
+}
+
+}  // namespace
+}  // namespace vrdol

@@ -1,0 +1,148 @@
+// Door names from a DOORS value, and the rooms they lead to.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "world/lists.h"
+#include "world/loader.h"
+
+namespace vrdol {
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names doorNames(const Room& room) {
+    Names names;
+    for (const Door& door : room.doors) {
+        names.push_back(door.name);
+    }
+    return names;
+}
+
+TEST(ParseDoors, SplitsAtRunsOfSpacesOnly) {
+    const struct {
+        std::string value;
+        Names doors;
+    } cases[] = {
+        {"b c", {"b", "c"}},
+        {"Kuchyne  Sklep", {"Kuchyne", "Sklep"}},
+        {"", {""}},
+        {" a b", {"", "a", "b"}},
+        {"a ", {"a", ""}},
+        {"   ", {"", ""}},
+        {"a\tb", {"a\tb"}},
+        {"SaL sklep", {"SaL", "sklep"}},
+        {"a b c d e f g h i j k l m n o",
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o"}},
+        {"a b c d e f g h i j k l m n o p q",
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o"}},
+        {"a b c d e f g h i j k l m n o ",
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o"}},
+    };
+    for (const auto& c : cases) {
+        Room room;
+        parseDoors(c.value, room);
+        EXPECT_EQ(doorNames(room), c.doors) << "DOORS=\"" << c.value << "\"";
+        for (const Door& door : room.doors) {
+            EXPECT_EQ(door.target, nullptr);
+        }
+    }
+}
+
+TEST(ParseDoors, ALaterValueReplacesTheDoors) {
+    Room room;
+    parseDoors("a b c", room);
+    parseDoors("d", room);
+    EXPECT_EQ(doorNames(room), Names{"d"});
+}
+
+// Rooms pushed in file order, each with the given DOORS value.
+RoomList roomsInFileOrder(const std::vector<std::pair<std::string, std::string>>& rooms) {
+    RoomList list;
+    for (const auto& [name, doors] : rooms) {
+        Room& room = pushRoom(Room{}, list);
+        room.name = name;
+        parseDoors(doors, room);
+    }
+    return list;
+}
+
+TEST(ResolveDoors, LeadsToTheNamedRoomElseToTheFirstRoomOfTheFile) {
+    RoomList rooms = roomsInFileOrder(
+        {{"Brana", "sal Sklep"}, {"Sal", "BRANA Pud  x"}, {"sal", ""}, {"Vez", " sal"}});
+    resolveDoors(rooms);
+    const auto targetNames = [&](const std::string& roomName) {
+        Names names;
+        for (const Room& room : rooms) {
+            if (room.name == roomName) {
+                for (const Door& door : room.doors) {
+                    names.push_back(door.target->name + "@" +
+                                    std::to_string(door.target->doors.size()));
+                }
+            }
+        }
+        return names;
+    };
+    // "sal" names two rooms: the later one in the file (one door) wins; "Sklep", "Pud", "x" and
+    // the empty name match nothing and lead to Brana, the first room of the file.
+    EXPECT_EQ(targetNames("Brana"), (Names{"sal@1", "Brana@2"}));
+    EXPECT_EQ(targetNames("Sal"), (Names{"Brana@2", "Brana@2", "Brana@2"}));
+    EXPECT_EQ(targetNames("sal"), (Names{"Brana@2"}));
+    EXPECT_EQ(targetNames("Vez"), (Names{"Brana@2", "sal@1"}));
+}
+
+TEST(ResolveDoors, AnEmptyDoorNameFindsAnEmptyNamedRoom) {
+    RoomList rooms = roomsInFileOrder({{"Brana", ""}, {"", "x"}, {"Sal", " "}});
+    resolveDoors(rooms);
+    for (const Room& room : rooms) {
+        for (const Door& door : room.doors) {
+            EXPECT_EQ(door.target->name, door.name.empty() ? "" : "Brana") << room.name;
+        }
+    }
+}
+
+// Many rooms, namesakes in other letter cases and names that are missing: the index gives
+// every door exactly what the walk along the list gives.
+TEST(ResolveDoors, AgreesWithTheLinearLookupOnALargeWorld) {
+    RoomList rooms;
+    RoomIndex growing;
+    for (int i = 0; i < 1200; ++i) {
+        Room& room = pushRoom(Room{}, rooms);
+        room.name = (i % 7 == 0 ? "ROOM" : "room") + std::to_string(i % 500);
+        std::string doors;
+        for (int d = 1; d <= 5; ++d) {
+            doors += "Room" + std::to_string((i * 31 + d * 977) % 650) + " ";
+        }
+        parseDoors(doors, room);
+        indexPushedRoom(growing, room);
+        if (i % 100 == 0) {  // the index kept while loading agrees at every stage too
+            const std::string probe = "rOOm" + std::to_string(i % 550);
+            ASSERT_EQ(findIndexedRoom(growing, probe), findRoomByName(probe, rooms)) << i;
+        }
+    }
+    resolveDoors(rooms);
+    std::size_t doors = 0;
+    for (Room& room : rooms) {
+        for (const Door& door : room.doors) {
+            ASSERT_EQ(door.target, findRoomByName(door.name, rooms)) << door.name;
+            ++doors;
+        }
+    }
+    EXPECT_EQ(doors, 1200u * 6);
+    const RoomIndex whole = indexRooms(rooms);
+    for (const char* name : {"ROOM0", "room499", "room500", ""}) {
+        EXPECT_EQ(findIndexedRoom(whole, name), findRoomByName(name, rooms)) << name;
+        EXPECT_EQ(findIndexedRoom(growing, name), findRoomByName(name, rooms)) << name;
+    }
+}
+
+TEST(ResolveDoors, NoRoomsNoIndex) {
+    RoomList rooms;
+    resolveDoors(rooms);
+    EXPECT_EQ(findIndexedRoom(indexRooms(rooms), "x"), nullptr);
+    EXPECT_EQ(findIndexedRoom(RoomIndex{}, ""), nullptr);
+}
+
+}  // namespace
+}  // namespace vrdol
