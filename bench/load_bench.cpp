@@ -1,0 +1,307 @@
+// vrdol_bench [benchmark flags] [--driver=PEAK_LOAD] [--game=VRDOL] [--startup-runs=N] FILE...
+//
+// Measures, on the same bytes in memory, the game's own load of each world file against
+// expat's SAX parse and pugixml's document parse; then the peak memory of the game's load in a
+// process of its own, and the time from the game's start to its menu. Ends with one summary
+// line per world, in the order the files were given.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "child_process.h"
+#include "memory_stream.h"
+#include "null_console.h"
+#include "other_parsers.h"
+#include "our_load.h"
+
+namespace vrdol::bench {
+namespace {
+
+struct World {
+    std::string path;
+    std::string bytes;
+    std::uint64_t elements = 0;  // start tags: "<" followed by a letter
+};
+
+std::string benchmarkName(std::string_view reader, const World& world) {
+    return "load/" + std::string(reader) + "/elements:" + std::to_string(world.elements);
+}
+
+std::uint64_t countElements(std::string_view bytes) {
+    std::uint64_t count = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+        const char next = bytes[i + 1];
+        if (bytes[i] == '<' && ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z'))) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool readWorld(const std::string& path, World& world) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    world.path = path;
+    world.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    world.elements = countElements(world.bytes);
+    return true;
+}
+
+// Every reader must accept the world before any of them is timed; expat must also see
+// exactly the elements counted here.
+bool checkWorld(const World& world) {
+    NullConsole console;
+    MemoryStream in(world.bytes);
+    if (!loadAndRelease(console, in)) {
+        std::cerr << world.path << ": the game's loader gave the hero no starting room\n";
+        return false;
+    }
+    ExpatTally tally;
+    if (!expatParse(world.bytes, tally) || tally.starts != world.elements) {
+        std::cerr << world.path << ": expat rejects it or sees " << tally.starts
+                  << " elements, not " << world.elements << "\n";
+        return false;
+    }
+    if (!pugixmlParse(world.bytes)) {
+        std::cerr << world.path << ": pugixml rejects it\n";
+        return false;
+    }
+    return true;
+}
+
+void benchOurs(benchmark::State& state, const World* world) {
+    NullConsole console;
+    for (auto _ : state) {
+        MemoryStream in(world->bytes);
+        if (!loadAndRelease(console, in)) {
+            state.SkipWithError("no starting room");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
+}
+
+void benchExpat(benchmark::State& state, const World* world) {
+    for (auto _ : state) {
+        ExpatTally tally;
+        if (!expatParse(world->bytes, tally)) {
+            state.SkipWithError("expat error");
+            break;
+        }
+        benchmark::DoNotOptimize(tally.attributeBytes);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
+}
+
+void benchPugixml(benchmark::State& state, const World* world) {
+    for (auto _ : state) {
+        if (!pugixmlParse(world->bytes)) {
+            state.SkipWithError("pugixml error");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
+}
+
+// Prints as the console reporter does and keeps each benchmark's mean CPU time per iteration.
+class CollectingReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+                Mean& mean = means_[run.benchmark_name()];
+                mean.sum += run.cpu_accumulated_time / static_cast<double>(run.iterations);
+                ++mean.count;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Seconds per iteration, or 0 when the benchmark did not run to the end.
+    double seconds(const std::string& name) const {
+        const auto found = means_.find(name);
+        return found == means_.end() ? 0.0 : found->second.sum / found->second.count;
+    }
+
+  private:
+    struct Mean {
+        double sum = 0;
+        int count = 0;
+    };
+    std::map<std::string, Mean> means_;
+};
+
+// The peak resident memory of the driver loading `world`, or -1 when the driver failed.
+long long peakMemory(const std::string& driver, const World& world) {
+    const ChildResult child = runChild({driver, world.path}, "", true);
+    if (!child.started || child.exitCode != 0) {
+        return -1;
+    }
+    return std::atoll(child.output.c_str());
+}
+
+// The median wall time in milliseconds from starting the game to its end after the menu's
+// quit choice "4", over `runs` runs after three unmeasured ones; -1 when a run failed.
+double startupMilliseconds(const std::string& game, int runs) {
+    std::vector<double> times;
+    for (int run = -3; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const ChildResult child = runChild({game}, "4\n", false);
+        const auto end = std::chrono::steady_clock::now();
+        if (!child.started || child.exitCode != 0) {
+            return -1;
+        }
+        if (run >= 0) {
+            times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
+double megabytesPerSecond(const World& world, double seconds) {
+    return seconds > 0 ? static_cast<double>(world.bytes.size()) / seconds / 1e6 : 0.0;
+}
+
+// The speed of `reader` on `world` in megabytes (10^6 bytes) per second of CPU time.
+double speed(const CollectingReporter& reporter, const World& world, std::string_view reader) {
+    return megabytesPerSecond(world, reporter.seconds(benchmarkName(reader, world)));
+}
+
+std::string fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+struct Options {
+    std::string driver;
+    std::string game;
+    int startupRuns = 100;
+    std::vector<std::string> files;
+};
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--driver=")) {
+            options.driver = arg.substr(9);
+        } else if (arg.starts_with("--game=")) {
+            options.game = arg.substr(7);
+        } else if (arg.starts_with("--startup-runs=")) {
+            options.startupRuns = std::atoi(argv[i] + 15);
+        } else if (arg.starts_with("--")) {
+            std::cerr << "vrdol_bench: unknown option " << arg << "\n";
+            return false;
+        } else {
+            options.files.emplace_back(arg);
+        }
+    }
+    return !options.files.empty();
+}
+
+// The human table: speeds, ratios, growth from the previous world, memory per file byte.
+void printTable(const std::vector<World>& worlds, const CollectingReporter& reporter,
+                const std::vector<long long>& peaks) {
+    std::cout << "\nelements      bytes  ours_MBps expat_MBps pugixml_MBps ours/expat "
+                 "ours/pugixml time_growth peak_rss/bytes\n";
+    double previous = 0;
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        const World& world = worlds[i];
+        const double ours = reporter.seconds(benchmarkName("ours", world));
+        const double expat = reporter.seconds(benchmarkName("expat", world));
+        const double pugixml = reporter.seconds(benchmarkName("pugixml", world));
+        std::printf(
+            "%8llu %10zu %10s %10s %12s %10s %12s %11s %14s\n",
+            static_cast<unsigned long long>(world.elements), world.bytes.size(),
+            fixed(megabytesPerSecond(world, ours), 1).c_str(),
+            fixed(megabytesPerSecond(world, expat), 1).c_str(),
+            fixed(megabytesPerSecond(world, pugixml), 1).c_str(),
+            ours > 0 ? fixed(expat / ours, 2).c_str() : "-",
+            ours > 0 ? fixed(pugixml / ours, 2).c_str() : "-",
+            previous > 0 && ours > 0 ? fixed(ours / previous, 2).c_str() : "-",
+            peaks[i] > 0
+                ? fixed(static_cast<double>(peaks[i]) / static_cast<double>(world.bytes.size()), 2)
+                      .c_str()
+                : "-");
+        previous = ours;
+    }
+    std::fflush(stdout);
+}
+
+int run(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::cerr << "usage: vrdol_bench [benchmark flags] [--driver=PATH] [--game=PATH] "
+                     "[--startup-runs=N] FILE...\n";
+        return 2;
+    }
+    std::vector<World> worlds(options.files.size());
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        if (!readWorld(options.files[i], worlds[i])) {
+            std::cerr << "vrdol_bench: cannot read " << options.files[i] << "\n";
+            return 1;
+        }
+        if (!checkWorld(worlds[i])) {
+            return 1;
+        }
+    }
+    for (const World& world : worlds) {
+        benchmark::RegisterBenchmark(benchmarkName("ours", world).c_str(), benchOurs, &world)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(benchmarkName("expat", world).c_str(), benchExpat, &world)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(benchmarkName("pugixml", world).c_str(), benchPugixml, &world)
+            ->Unit(benchmark::kMillisecond);
+    }
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::vector<long long> peaks;
+    for (const World& world : worlds) {
+        peaks.push_back(options.driver.empty() ? -1 : peakMemory(options.driver, world));
+    }
+    printTable(worlds, reporter, peaks);
+    bool startupMeasured = true;
+    if (!options.game.empty() && options.startupRuns > 0) {
+        const double median = startupMilliseconds(options.game, options.startupRuns);
+        startupMeasured = median >= 0;
+        std::cout << "startup median_ms=" << (median < 0 ? "failed" : fixed(median, 3))
+                  << " runs=" << options.startupRuns << " input=4\n";
+    }
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        const World& world = worlds[i];
+        std::cout << "bench elements=" << world.elements << " bytes=" << world.bytes.size()
+                  << " ours_MBps=" << fixed(speed(reporter, world, "ours"), 2)
+                  << " expat_MBps=" << fixed(speed(reporter, world, "expat"), 2)
+                  << " pugixml_MBps=" << fixed(speed(reporter, world, "pugixml"), 2)
+                  << " peak_rss_bytes=" << peaks[i] << "\n";
+    }
+    const bool peaksMeasured =
+        options.driver.empty() ||
+        std::none_of(peaks.begin(), peaks.end(), [](long long peak) { return peak < 0; });
+    return peaksMeasured && startupMeasured ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace vrdol::bench
+
+int main(int argc, char** argv) {
+    return vrdol::bench::run(argc, argv);
+}

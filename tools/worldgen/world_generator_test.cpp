@@ -1,0 +1,83 @@
+#include "world_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "fake_console.h"
+#include "world/game.h"
+#include "world/loader.h"
+#include "world/teardown.h"
+
+namespace vrdol::worldgen {
+namespace {
+
+std::string generate(std::uint32_t rooms, std::uint64_t seed, WorldStats* stats = nullptr) {
+    std::ostringstream out;
+    const WorldStats counted = generateWorld({rooms, seed}, out);
+    if (stats != nullptr) {
+        *stats = counted;
+    }
+    return out.str();
+}
+
+TEST(WorldGenerator, SameShapeSameBytesAndTheSeedChangesThem) {
+    const std::string first = generate(50, 7);
+    EXPECT_EQ(first, generate(50, 7));
+    EXPECT_NE(first, generate(50, 8));
+}
+
+// The game's loader must read a generated world whole: the counts it shows are the
+// generator's, every door leads to the room it names (names are unique, so a door that fell
+// back to the first room would show), and the hero starts in the first room.
+TEST(WorldGenerator, TheGameLoadsEveryRoomDoorAndItem) {
+    struct Case {
+        std::uint32_t rooms;
+        std::uint64_t seed;
+    };
+    const Case cases[] = {{1, 3}, {2, 5}, {40, 11}, {400, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rooms);
+        WorldStats stats;
+        std::istringstream in(generate(c.rooms, c.seed, &stats));
+        EXPECT_EQ(stats.rooms, c.rooms);
+        FakeConsole console;
+        Game game(console);
+        fillAttributeTable(game.attributeTable);
+        openDataStream(game.worldFile, in);
+        const long itemsBefore = liveItems();
+        ASSERT_TRUE(loadWorld(game));
+        EXPECT_FALSE(game.worldFile.malformed);
+
+        const std::string counts = "Mistnosti: " + std::to_string(stats.rooms) + "\n" +
+                                   "Potvor:    " + std::to_string(stats.creatures) + "\n" +
+                                   "Predmetu:  " + std::to_string(stats.items) + "\n" +
+                                   "Popisu:    " + std::to_string(stats.descriptions) + "\n";
+        EXPECT_NE(console.transcript.find(counts), std::string::npos) << console.transcript;
+        EXPECT_EQ(console.transcript.find("Chyba"), std::string::npos) << console.transcript;
+        EXPECT_EQ(liveItems() - itemsBefore, static_cast<long>(stats.items));
+
+        std::uint64_t doors = 0;
+        std::uint64_t goals = 0;
+        for (const Room& room : game.roomList) {
+            for (const Door& door : room.doors) {
+                ASSERT_NE(door.target, nullptr);
+                EXPECT_EQ(door.target->name, door.name);
+                ++doors;
+            }
+            goals += room.isEnd ? 1 : 0;
+        }
+        EXPECT_EQ(doors, stats.doors);
+        EXPECT_EQ(goals, 1u);
+        ASSERT_NE(game.hero.room, nullptr);
+        EXPECT_EQ(game.hero.room->name, roomName(0));
+
+        freeHeroItems(game.hero);
+        freeWorld(console, game.roomList);
+        EXPECT_EQ(liveItems(), itemsBefore);
+    }
+}
+
+}  // namespace
+}  // namespace vrdol::worldgen
