@@ -5,6 +5,7 @@
 // process of its own, and the time from the game's start to its menu. Ends with one summary
 // line per world, in the order the files were given.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -119,6 +120,9 @@ void benchPugixml(benchmark::State& state, const World* world) {
 // Prints as the console reporter does and keeps each benchmark's mean CPU time per iteration.
 class CollectingReporter : public benchmark::ConsoleReporter {
   public:
+    // Colours only on a terminal: a log or a pipe gets plain text.
+    CollectingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
