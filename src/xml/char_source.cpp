@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +14,7 @@ namespace {
 constexpr std::uint8_t kSourceMark = 128;
 constexpr char kEndMark = 26;
 
+// For every byte, the stop sets it belongs to and whether the source acts on it.
 constexpr std::array<std::uint8_t, 256> makeClasses() {
     std::array<std::uint8_t, 256> classes{};
     classes['<'] |= STOP_TAG_START;
@@ -33,27 +35,43 @@ std::uint8_t classOf(char c) {
     return kClasses[static_cast<unsigned char>(c)];
 }
 
+// The first `c` in [from, to), or `to`.
+const char* findByte(const char* from, const char* to, char c) {
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
+    return found != nullptr ? static_cast<const char*>(found) : to;
+}
+
 // Brings the position count up to the buffer's byte at `index`. A line break for counting is
-// a LF, a CR, or a CR with its LF, as an editor shows the file.
+// a LF, a CR, or a CR with its LF, as an editor shows the file. The bytes between line breaks
+// are passed with memchr, as positions are asked for a few times per line.
 void countUpTo(DataFile& file, std::size_t index) {
-    const char* bytes = file.buffer.get();
-    TextPosition at = file.counted;
+    const char* at = file.buffer.get() + file.countedUpTo;
+    const char* end = file.buffer.get() + index;
+    TextPosition position = file.counted;
     bool afterCr = file.countedAfterCr;
-    for (std::size_t i = file.countedUpTo; i < index; ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || (c == '\n' && !afterCr)) {
-            ++at.line;
-            at.column = 1;
-        } else if (c != '\n') {
-            ++at.column;
+    while (at < end) {
+        const char* lineFeed = findByte(at, end, '\n');
+        const char* lineBreak = findByte(at, lineFeed, '\r');
+        if (lineBreak > at) {
+            position.column += static_cast<std::uint32_t>(lineBreak - at);
+            afterCr = false;
         }
-        afterCr = c == '\r';
+        if (lineBreak == end) {
+            break;
+        }
+        if (*lineBreak == '\r' || !afterCr) {
+            ++position.line;
+            position.column = 1;
+        }
+        afterCr = *lineBreak == '\r';
+        at = lineBreak + 1;
     }
-    file.counted = at;
+    file.counted = position;
     file.countedAfterCr = afterCr;
     file.countedUpTo = std::max(file.countedUpTo, index);
 }
 
+// Ends the input for good: nothing buffered is delivered any more.
 void endInput(DataFile& file) {
     file.moreInput = false;
     file.bufferPos = file.bufferEnd;

@@ -44,7 +44,9 @@ struct Tag {
     std::string name;  // letter case kept
     TagKind kind = TAG_OPEN;
     AttributeList attributes;
-    std::string text;       // what stood before the "<" since the previous tag, at most 255 bytes
+    // What stood before the "<" since the previous tag (or since the character after a "<"
+    // that was passed over), line ends removed, at most 255 bytes.
+    std::string text;
     TextPosition position;  // of the tag's "<"
 };
 

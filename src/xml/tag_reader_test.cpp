@@ -94,8 +94,9 @@ TEST(TagReader, ReadsTagsByTheFormatsRules) {
         {"> and / inside an attribute name", "<A B>C/=\"v\">", {"open [A] [B>C/]=[v]", "end"}},
         {"> and / inside a value", "<A B=\"/>\">", {"open [A] [B]=[/>]", "end"}},
         {"digit starts a name", "<1>", {"open [1]", "end"}},
-        {"malformed self-closing", "<ITEM NAME=\"a\" / ><B>", {"malformed"}},
-        {"malformed ends the stream", "<A><B C=\"1\" / ><D>", {"open [A]", "malformed"}},
+        {"malformed self-closing ends the stream",
+         "<A><ITEM NAME=\"a\" / ><B>",
+         {"open [A]", "malformed"}},
         {"slash then other character", "<A /x>", {"malformed"}},
         {"text collected before each tag",
          "  <A>\r\n  word <B>",
@@ -135,16 +136,26 @@ TEST(TagReader, ReadsTagsByTheFormatsRules) {
 }
 
 TEST(TagReader, EndOfInputIsReportedAgainOnEveryLaterCall) {
-    std::istringstream in("<A>\r\n");
-    DataFile file;
-    openDataStream(file, in);
-    Tag tag;
-    ASSERT_TRUE(readTag(file, tag));
-    EXPECT_TRUE(file.moreInput);
-    EXPECT_FALSE(readTag(file, tag));
-    EXPECT_FALSE(file.moreInput);
-    EXPECT_FALSE(readTag(file, tag));
-    EXPECT_FALSE(file.malformed);
+    const struct {
+        const char* what;
+        std::string input;
+    } cases[] = {
+        {"end of the file", "<A>\r\n"},
+        {"end mark", "<A>\x1a" + std::string(kReadBlockSize, ' ') + "<B>"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.input);
+        DataFile file;
+        openDataStream(file, in);
+        Tag tag;
+        ASSERT_TRUE(readTag(file, tag)) << c.what;
+        EXPECT_TRUE(file.moreInput) << c.what;
+        for (int call = 0; call < 3; ++call) {
+            EXPECT_FALSE(readTag(file, tag)) << c.what << " call " << call;
+            EXPECT_FALSE(file.moreInput) << c.what << " call " << call;
+            EXPECT_FALSE(file.malformed) << c.what << " call " << call;
+        }
+    }
 }
 
 TEST(TagReader, CutsEachTextToItsLimit) {
@@ -323,9 +334,13 @@ TEST(TagReader, OpensWorldFilesAndRefusesWhatIsNoFile) {
         {"NUL inside the path", first + std::string(1, '\0') + "x"},
     };
     for (const auto& c : refused) {
+        // The reader is reset all the same: nothing of the input opened before is read.
         ASSERT_TRUE(openDataFile(file, first)) << c.what;
         EXPECT_FALSE(openDataFile(file, c.path)) << c.what;
-        // The reader is reset all the same: nothing of the file opened before is read.
+        EXPECT_FALSE(readTag(file, tag)) << c.what;
+        std::istringstream earlier("<A>");
+        openDataStream(file, earlier);
+        EXPECT_FALSE(openDataFile(file, c.path)) << c.what;
         EXPECT_TRUE(file.moreInput) << c.what;
         EXPECT_FALSE(readTag(file, tag)) << c.what;
     }
