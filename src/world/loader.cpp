@@ -25,6 +25,7 @@ struct LoadContext {
     Room* room = nullptr;
     Creature* creature = nullptr;
     Item* item = nullptr;
+    bool selfClosed = false;  // a HERO written <HERO .../>: no closing tag will end it
 };
 
 // Wide enough for any world a file can hold.
@@ -37,6 +38,7 @@ struct Counts {
 
 struct Loading {
     Game& game;
+    const LoadOptions& options;
     std::vector<LoadContext> stack;  // back() is the innermost open element
     RoomIndex roomsSoFar;
     // Records that no list takes (an item inside an item, a creature outside a room): kept
@@ -54,6 +56,16 @@ void writeDot(Loading& loading) {
     loading.game.console.write(".");
 }
 
+void tell(const Loading& loading, LoadNote note) {
+    if (loading.options.observer) {
+        loading.options.observer(note);
+    }
+}
+
+void tell(const Loading& loading, LoadEvent event, const Tag& tag) {
+    tell(loading, {event, &tag});
+}
+
 void readRoom(Loading& loading, const Tag& tag) {
     Room& room =
         pushRoom(createRoom(tag.attributes, loading.game.attributeTable), loading.game.roomList);
@@ -63,13 +75,13 @@ void readRoom(Loading& loading, const Tag& tag) {
     }
     ++loading.counts.rooms;
     writeDot(loading);
+    tell(loading, {LOAD_ROOM, &tag, &room});
 }
 
 void readCreature(Loading& loading, const Tag& tag) {
     const LoadContext* context = top(loading);
-    CreatureList& list = (context != nullptr && context->kind == CTX_ROOM)
-                             ? context->room->creatures
-                             : loading.unlinkedCreatures;
+    const bool inRoom = context != nullptr && context->kind == CTX_ROOM;
+    CreatureList& list = inRoom ? context->room->creatures : loading.unlinkedCreatures;
     Creature& creature =
         pushCreature(createCreature(tag.attributes, loading.game.attributeTable), list);
     if (tag.kind == TAG_OPEN) {
@@ -77,6 +89,10 @@ void readCreature(Loading& loading, const Tag& tag) {
     }
     ++loading.counts.creatures;
     writeDot(loading);
+    tell(loading, {LOAD_CREATURE, &tag, nullptr, &creature});
+    if (!inRoom) {
+        tell(loading, {LOAD_CREATURE_OUTSIDE_ROOM, &tag, nullptr, &creature});
+    }
 }
 
 ItemList& itemListOf(Loading& loading, const LoadContext* context) {
@@ -96,11 +112,26 @@ ItemList& itemListOf(Loading& loading, const LoadContext* context) {
     return loading.unlinkedItems;
 }
 
+// Tells the observer of an ITEM or DESC that went somewhere its author may not have meant.
+void tellPlacement(const Loading& loading, const Tag& tag, const LoadContext* context,
+                   LoadEvent outside, const Item* item) {
+    if (context == nullptr) {
+        tell(loading, {outside, &tag, nullptr, nullptr, item});
+    } else if (context->kind == CTX_ITEM && item != nullptr) {
+        tell(loading, {LOAD_ITEM_IN_ITEM, &tag, nullptr, nullptr, item, context->item});
+    } else if (context->kind == CTX_HERO && context->selfClosed) {
+        tell(loading, {LOAD_AFTER_SELF_CLOSED_HERO, &tag, nullptr, nullptr, item});
+    }
+}
+
 void readItem(Loading& loading, const Tag& tag) {
     Item item = createItem(tag.attributes, loading.game.attributeTable);
     ++loading.counts.items;
     writeDot(loading);
-    Item& linked = pushItem(std::move(item), itemListOf(loading, top(loading)));
+    const LoadContext* context = top(loading);
+    Item& linked = pushItem(std::move(item), itemListOf(loading, context));
+    tell(loading, {LOAD_ITEM, &tag, nullptr, nullptr, &linked});
+    tellPlacement(loading, tag, context, LOAD_ITEM_OUTSIDE, &linked);
     if (tag.kind == TAG_OPEN) {
         loading.stack.push_back({CTX_ITEM, nullptr, nullptr, &linked});
     }
@@ -109,7 +140,8 @@ void readItem(Loading& loading, const Tag& tag) {
 void readHero(Loading& loading, const Tag& tag) {
     fillHero(loading.game.hero, tag.attributes, loading.game.attributeTable, loading.roomsSoFar,
              loading.unlinkedItems);
-    loading.stack.push_back({CTX_HERO, nullptr, nullptr, nullptr});
+    loading.stack.push_back({CTX_HERO, nullptr, nullptr, nullptr, tag.kind == TAG_EMPTY});
+    tell(loading, LOAD_HERO, tag);
 }
 
 // The description field of the innermost open element, or nullptr when none is open.
@@ -133,10 +165,13 @@ std::string* descriptionOf(Loading& loading, const LoadContext* context) {
 void readDesc(Loading& loading, const Tag& tag) {
     ++loading.counts.descriptions;
     writeDot(loading);
-    std::string* desc = descriptionOf(loading, top(loading));
+    const LoadContext* context = top(loading);
+    std::string* desc = descriptionOf(loading, context);
     if (desc != nullptr && tag.attributes.count > 0) {
         *desc = tag.attributes.entries[0].value;  // whatever the attribute is called
     }
+    tell(loading, LOAD_DESC, tag);
+    tellPlacement(loading, tag, context, LOAD_DESC_OUTSIDE, nullptr);
 }
 
 void readElement(Loading& loading, const Tag& tag) {
@@ -151,16 +186,26 @@ void readElement(Loading& loading, const Tag& tag) {
         readHero(loading, tag);
     } else if (name == "DESC") {
         readDesc(loading, tag);
-    } else if (name != "WORLD") {
+    } else if (name == "WORLD") {
+        tell(loading, LOAD_WORLD, tag);
+    } else {
         writeErrorLine(loading.game.console, "Chyba v XML souboru");
+        tell(loading, LOAD_UNKNOWN_ELEMENT, tag);
     }
 }
 
 // Any closing tag but WORLD's closes the innermost open element, whatever its name says.
 void readClosingTag(Loading& loading, const Tag& tag) {
-    if (upcaseText(tag.name) != "WORLD" && !loading.stack.empty()) {
-        loading.stack.pop_back();
+    if (upcaseText(tag.name) == "WORLD") {
+        return;
     }
+    if (loading.stack.empty()) {
+        tell(loading, LOAD_CLOSE_NOTHING_OPEN, tag);
+        return;
+    }
+    const LoadContext closed = loading.stack.back();
+    loading.stack.pop_back();
+    tell(loading, {LOAD_CLOSE, &tag, closed.room, closed.creature, closed.item});
 }
 
 void writeCount(Console& console, std::string_view label, std::uint32_t count) {
@@ -181,10 +226,10 @@ void writeSummary(Console& console, const Counts& counts) {
 
 }  // namespace
 
-bool loadWorld(Game& game) {
+bool loadWorld(Game& game, const LoadOptions& options) {
     game.roomList.clear();
     game.hero = Hero{};
-    Loading loading{game, {}, {}, {}, {}, {}};
+    Loading loading{game, options, {}, {}, {}, {}, {}};
     Console& console = game.console;
 
     writeLabel(console, "Nacitam data");
@@ -198,6 +243,7 @@ bool loadWorld(Game& game) {
     }
     if (game.worldFile.malformed) {
         console.write("spatne   ukonceni tagu");
+        tell(loading, LOAD_MALFORMED_TAG, tag);  // readTag left the tag's position in it
     }
     resolveDoors(game.roomList, loading.roomsSoFar);
     loading.stack.clear();
@@ -208,8 +254,10 @@ bool loadWorld(Game& game) {
 
     if (game.hero.room == nullptr) {
         writeErrorLine(console, "Svet nema startovni mistnost");
-        game.hero = Hero{};
-        game.roomList.clear();
+        if (!options.keepRefusedWorld) {
+            game.hero = Hero{};
+            game.roomList.clear();
+        }
         return false;
     }
     return true;

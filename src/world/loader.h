@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "commands/keywords.h"
@@ -11,11 +12,51 @@
 
 namespace vrdol {
 
+// What the loader did with one tag, for a LoadObserver: the elements it built, and every
+// place where it passed over, repaired or guessed at something in the file without a word.
+enum LoadEvent : std::uint8_t {
+    LOAD_ROOM,                    // a ROOM: `room` is the new room
+    LOAD_CREATURE,                // a CREATURE: `creature` is the new creature
+    LOAD_ITEM,                    // an ITEM: `item` is the new item
+    LOAD_HERO,                    // a HERO: its attributes are applied to the hero
+    LOAD_DESC,                    // a DESC
+    LOAD_WORLD,                   // a WORLD opening or self-closing tag: it sets nothing
+    LOAD_UNKNOWN_ELEMENT,         // no element of that name: the error line, nothing made
+    LOAD_CREATURE_OUTSIDE_ROOM,   // the new `creature` is in no room: it takes no part
+    LOAD_ITEM_OUTSIDE,            // the new `item` has no element around it: no list holds it
+    LOAD_ITEM_IN_ITEM,            // the new `item` is inside the item `outer`: no list holds it
+    LOAD_DESC_OUTSIDE,            // a DESC with no element open: it sets nothing
+    LOAD_AFTER_SELF_CLOSED_HERO,  // an ITEM or DESC that went to a HERO written self-closing
+    LOAD_CLOSE,                   // a closing tag closed the innermost open element
+    LOAD_CLOSE_NOTHING_OPEN,      // a closing tag other than WORLD's with nothing open
+    LOAD_MALFORMED_TAG,           // a malformed self-closing tag: the load stopped there
+};
+
+// One event. `tag` is the tag the loader was handling. For LOAD_CLOSE the records are those of
+// the element closed (none for the hero); for LOAD_ITEM_IN_ITEM `outer` is the enclosing item.
+struct LoadNote {
+    LoadEvent event = LOAD_WORLD;
+    const Tag* tag = nullptr;
+    const Room* room = nullptr;
+    const Creature* creature = nullptr;
+    const Item* item = nullptr;
+    const Item* outer = nullptr;
+};
+
+// Called by loadWorld with each event as it happens; the records stay where they are.
+using LoadObserver = std::function<void(const LoadNote& note)>;
+
+// How loadWorld runs: the game passes none of this.
+struct LoadOptions {
+    LoadObserver observer;          // told of every event; none when empty
+    bool keepRefusedWorld = false;  // a world refused for want of a start stays loaded
+};
+
 // Reads the whole of `game.worldFile` into `game.roomList` and `game.hero` (reset first),
 // showing the progress dots and the four counts, pausing 1.5 s and clearing the screen.
 // False when the world gives the hero no starting room: then the refusal line is written and
-// everything loaded is released again.
-bool loadWorld(Game& game);
+// everything loaded is released again, unless `options` keeps it.
+bool loadWorld(Game& game, const LoadOptions& options = {});
 
 // A world file's number: optional leading spaces, an optional sign, then decimal digits or "$"
 // and hexadecimal digits, and nothing after them; anything else is 0. A number beyond the
