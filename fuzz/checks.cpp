@@ -1,0 +1,177 @@
+#include "checks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "platform/text.h"
+#include "world/model.h"
+
+namespace vrdol::fuzz {
+
+namespace {
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence at `i`, or 0: shortest form, no surrogates, nothing
+// above U+10FFFF.
+std::size_t sequenceAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) {
+        return 0;
+    }
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    if (second < low || second > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if (!isContinuation(static_cast<unsigned char>(text[i + k]))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+bool shortText(std::string_view text) {
+    return text.size() <= kShortTextMax;
+}
+
+// Walks `list`, requiring that it ends within `limit` records, and returns how many it holds.
+template <class List>
+long walk(const List& list, long limit, const char* what) {
+    long count = 0;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        ++count;
+        require(count <= limit, what);
+    }
+    return count;
+}
+
+struct Seen {
+    std::unordered_set<const Room*> rooms;
+    long creatures = 0;
+    long items = 0;
+};
+
+void checkItems(const ItemList& items, Seen& seen) {
+    seen.items += walk(items, liveItems(), "an item list runs past every live item");
+    for (const Item& item : items) {
+        require(shortText(item.name) && shortText(item.desc), "an item's text is too long");
+    }
+}
+
+void checkRoom(const Room& room, const Seen& seen) {
+    require(shortText(room.name) && shortText(room.desc), "a room's text is too long");
+    require(room.doors.size() <= kMaxDoors, "a room has more doors than it can hold");
+    for (const Door& door : room.doors) {
+        require(door.name.find(' ') == std::string::npos && door.name.size() < kShortTextMax,
+                "a door name holds a space or is too long");
+        require(door.target == nullptr || seen.rooms.contains(door.target),
+                "a door leads to a room that is not in the world");
+    }
+}
+
+}  // namespace
+
+void require(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::fflush(stderr);
+        __builtin_trap();
+    }
+}
+
+void checkTranscript(std::string_view transcript) {
+    std::size_t i = 0;
+    while (i < transcript.size()) {
+        const auto byte = static_cast<unsigned char>(transcript[i]);
+        if (byte < 0x80) {
+            require(byte >= 0x20 || byte == '\n' || byte == '\t',
+                    "a control byte reaches the screen");
+            require(byte != 0x7F, "DEL reaches the screen");
+            ++i;
+            continue;
+        }
+        const std::size_t length = sequenceAt(transcript, i);
+        require(length > 0, "the screen text is not valid UTF-8");
+        require(!(byte == 0xC2 && static_cast<unsigned char>(transcript[i + 1]) < 0xA0),
+                "a C1 control reaches the screen");
+        i += length;
+    }
+}
+
+void checkTagLimits(const Tag& tag) {
+    require(tag.text.size() <= 255, "text before a tag longer than 255");
+    require(tag.name.size() <= (tag.kind == TAG_CLOSE ? 254u : 255u), "tag name too long");
+    require(tag.kind <= TAG_EMPTY, "tag kind out of range");
+    require(tag.attributes.count <= kMaxAttributes, "more than ten attributes kept");
+    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
+        const TagAttribute& attribute = tag.attributes.entries[i];
+        require(!attribute.name.empty() && attribute.name.size() <= 255,
+                "attribute name empty or too long");
+        require(attribute.value.size() <= 254, "attribute value longer than 254");
+    }
+}
+
+void checkWorld(const Game& game) {
+    Seen seen;
+    const long rooms = walk(game.roomList, liveRooms(), "the room list runs past every room");
+    for (const Room& room : game.roomList) {
+        seen.rooms.insert(&room);
+    }
+    require(static_cast<long>(seen.rooms.size()) == rooms, "a room is listed twice");
+    for (const Room& room : game.roomList) {
+        checkRoom(room, seen);
+        checkItems(room.items, seen);
+        seen.creatures +=
+            walk(room.creatures, liveCreatures(), "a creature list runs past every creature");
+        for (const Creature& creature : room.creatures) {
+            require(shortText(creature.name) && shortText(creature.desc),
+                    "a creature's text is too long");
+            checkItems(creature.loot, seen);
+        }
+    }
+    const Hero& hero = game.hero;
+    require(shortText(hero.name) && shortText(hero.desc), "the hero's text is too long");
+    // Once the world is released the hero's room is left as it was: nothing reads it then.
+    require(rooms == 0 || hero.room == nullptr || seen.rooms.contains(hero.room),
+            "the hero stands in a room that is not in the world");
+    checkItems(hero.inventory, seen);
+    for (const ItemList& slot : hero.slots) {
+        walk(slot, 1, "a slot holds more than one item");
+        checkItems(slot, seen);
+    }
+    require(rooms == liveRooms(), "a room is alive outside the room list");
+    require(seen.creatures == liveCreatures(), "a creature is alive outside every room");
+    require(seen.items == liveItems(), "an item is alive outside every list and slot");
+}
+
+void checkReleased(const Game& game) {
+    require(liveRooms() == 0, "a room outlives the teardown");
+    require(liveCreatures() == 0, "a creature outlives the teardown");
+    require(liveItems() == 0, "an item outlives the teardown");
+    require(game.roomList.empty() && game.hero.inventory.empty(), "the game still holds a list");
+    for (const ItemList& slot : game.hero.slots) {
+        require(slot.empty(), "a slot still holds an item");
+    }
+}
+
+}  // namespace vrdol::fuzz
