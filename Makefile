@@ -33,7 +33,7 @@ BENCH_BUILD ?= build/bench
 BENCH_ROOMS ?= 130 1300 13000 130000
 BENCH_SEED ?= 1
 BENCH_STARTUP_RUNS ?= 200
-BENCH_FLAGS ?=
+BENCH_FLAGS ?= --benchmark_repetitions=5
 
 bench-packages:
 	scripts/ensure-packages cmake g++ libbenchmark-dev libexpat1-dev libpugixml-dev

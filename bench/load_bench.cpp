@@ -25,6 +25,7 @@
 #include "null_console.h"
 #include "other_parsers.h"
 #include "our_load.h"
+#include "xml/tag_reader.h"
 
 namespace vrdol::bench {
 namespace {
@@ -95,6 +96,22 @@ void benchOurs(benchmark::State& state, const World* world) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
 }
 
+// The tag reader alone, without the loader: where the game's load spends its time.
+void benchReader(benchmark::State& state, const World* world) {
+    for (auto _ : state) {
+        MemoryStream in(world->bytes);
+        DataFile file;
+        openDataStream(file, in);
+        Tag tag;
+        std::uint64_t tags = 0;
+        while (readTag(file, tag)) {
+            ++tags;
+        }
+        benchmark::DoNotOptimize(tags);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
+}
+
 void benchExpat(benchmark::State& state, const World* world) {
     for (auto _ : state) {
         ExpatTally tally;
@@ -117,7 +134,8 @@ void benchPugixml(benchmark::State& state, const World* world) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
 }
 
-// Prints as the console reporter does and keeps each benchmark's mean CPU time per iteration.
+// Prints as the console reporter does and keeps each benchmark's least CPU time per iteration
+// over its repetitions: on a shared machine the least disturbed run is the truest.
 class CollectingReporter : public benchmark::ConsoleReporter {
   public:
     // Colours only on a terminal: a log or a pipe gets plain text.
@@ -126,9 +144,10 @@ class CollectingReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                Mean& mean = means_[run.benchmark_name()];
-                mean.sum += run.cpu_accumulated_time / static_cast<double>(run.iterations);
-                ++mean.count;
+                const double seconds =
+                    run.cpu_accumulated_time / static_cast<double>(run.iterations);
+                const auto [at, added] = best_.try_emplace(run.benchmark_name(), seconds);
+                at->second = std::min(at->second, seconds);
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -136,16 +155,12 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 
     // Seconds per iteration, or 0 when the benchmark did not run to the end.
     double seconds(const std::string& name) const {
-        const auto found = means_.find(name);
-        return found == means_.end() ? 0.0 : found->second.sum / found->second.count;
+        const auto found = best_.find(name);
+        return found == best_.end() ? 0.0 : found->second;
     }
 
   private:
-    struct Mean {
-        double sum = 0;
-        int count = 0;
-    };
-    std::map<std::string, Mean> means_;
+    std::map<std::string, double> best_;
 };
 
 // The peak resident memory of the driver loading `world`, or -1 when the driver failed.
@@ -218,31 +233,34 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return !options.files.empty();
 }
 
-// The human table: speeds, ratios, growth from the previous world, memory per file byte.
+// The human table: speeds, the speed ratios, how the game's load time and the file size grew
+// from the previous world, and the peak memory per byte of the file.
 void printTable(const std::vector<World>& worlds, const CollectingReporter& reporter,
                 const std::vector<long long>& peaks) {
-    std::cout << "\nelements      bytes  ours_MBps expat_MBps pugixml_MBps ours/expat "
-                 "ours/pugixml time_growth peak_rss/bytes\n";
-    double previous = 0;
+    std::printf("\n%9s %10s %9s %11s %10s %12s %10s %12s %10s %10s %9s\n", "elements", "bytes",
+                "ours_MBps", "reader_MBps", "expat_MBps", "pugixml_MBps", "ours/expat",
+                "ours/pugixml", "time_grow", "bytes_grow", "rss/bytes");
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         const World& world = worlds[i];
         const double ours = reporter.seconds(benchmarkName("ours", world));
         const double expat = reporter.seconds(benchmarkName("expat", world));
         const double pugixml = reporter.seconds(benchmarkName("pugixml", world));
+        const double previous = i > 0 ? reporter.seconds(benchmarkName("ours", worlds[i - 1])) : 0;
+        const double bytes = static_cast<double>(world.bytes.size());
+        const std::string none = "-";
         std::printf(
-            "%8llu %10zu %10s %10s %12s %10s %12s %11s %14s\n",
+            "%9llu %10zu %9s %11s %10s %12s %10s %12s %10s %10s %9s\n",
             static_cast<unsigned long long>(world.elements), world.bytes.size(),
-            fixed(megabytesPerSecond(world, ours), 1).c_str(),
-            fixed(megabytesPerSecond(world, expat), 1).c_str(),
-            fixed(megabytesPerSecond(world, pugixml), 1).c_str(),
-            ours > 0 ? fixed(expat / ours, 2).c_str() : "-",
-            ours > 0 ? fixed(pugixml / ours, 2).c_str() : "-",
-            previous > 0 && ours > 0 ? fixed(ours / previous, 2).c_str() : "-",
-            peaks[i] > 0
-                ? fixed(static_cast<double>(peaks[i]) / static_cast<double>(world.bytes.size()), 2)
-                      .c_str()
-                : "-");
-        previous = ours;
+            fixed(speed(reporter, world, "ours"), 1).c_str(),
+            fixed(speed(reporter, world, "reader"), 1).c_str(),
+            fixed(speed(reporter, world, "expat"), 1).c_str(),
+            fixed(speed(reporter, world, "pugixml"), 1).c_str(),
+            (ours > 0 ? fixed(expat / ours, 2) : none).c_str(),
+            (ours > 0 ? fixed(pugixml / ours, 2) : none).c_str(),
+            (ours > 0 && previous > 0 ? fixed(ours / previous, 2) : none).c_str(),
+            (i > 0 ? fixed(bytes / static_cast<double>(worlds[i - 1].bytes.size()), 2) : none)
+                .c_str(),
+            (peaks[i] > 0 ? fixed(static_cast<double>(peaks[i]) / bytes, 2) : none).c_str());
     }
     std::fflush(stdout);
 }
@@ -267,6 +285,8 @@ int run(int argc, char** argv) {
     }
     for (const World& world : worlds) {
         benchmark::RegisterBenchmark(benchmarkName("ours", world).c_str(), benchOurs, &world)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(benchmarkName("reader", world).c_str(), benchReader, &world)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(benchmarkName("expat", world).c_str(), benchExpat, &world)
             ->Unit(benchmark::kMillisecond);
