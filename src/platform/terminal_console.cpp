@@ -1,24 +1,209 @@
-// TODO: not written yet (placeholder so the tree links).
 #include "platform/terminal_console.h"
-#include <cstdio>
-#include <iostream>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <random>
+#include <string>
+
+#include "platform/descriptor_console.h"
+#include "platform/encoding.h"
+#include "platform/terminal_codes.h"
+#include "platform/terminal_guard.h"
+#include "platform/terminal_input.h"
+#include "platform/text.h"
+
 namespace vrdol {
+
 namespace {
-struct PlaceholderConsole : Console {
-    void setColor(int) override {}
-    void write(std::string_view text) override { std::cout << text; }
-    void clearScreen() override {}
-    void moveCursor(int, int) override {}
-    std::optional<std::string> readLine() override {
-        std::string line;
-        if (!std::getline(std::cin, line)) return std::nullopt;
-        return line;
+
+// Output is gathered and written in one go before the program waits for anything; a long
+// screen is written earlier once this much has gathered.
+constexpr std::size_t kFlushThreshold = 16384;
+
+class DescriptorConsole : public Console {
+  public:
+    DescriptorConsole(int input, int output)
+        : input_(input),
+          output_(output),
+          inputIsTerminal_(::isatty(input) == 1),
+          outputIsTerminal_(::isatty(output) == 1) {
+        guardTerminal(input, output);
     }
-    void waitKey() override {}
-    void pause(int) override {}
-    void seedRandom() override {}
-    unsigned random(unsigned) override { return 0; }
+
+    ~DescriptorConsole() override {
+        flush();
+        releaseTerminal();
+    }
+
+    DescriptorConsole(const DescriptorConsole&) = delete;
+    DescriptorConsole& operator=(const DescriptorConsole&) = delete;
+
+    void setColor(int color) override {
+        if (!outputIsTerminal_ || color == color_ || colorEscape(color).empty()) {
+            return;
+        }
+        color_ = color;
+        noteColor(color);
+        pending_ += colorEscape(color);
+    }
+
+    void write(std::string_view text) override {
+        pending_ += encodeForTerminal(text);
+        if (pending_.size() >= kFlushThreshold) {
+            flush();
+        }
+    }
+
+    void clearScreen() override {
+        if (outputIsTerminal_) {
+            pending_ += kClearScreen;
+        }
+    }
+
+    void moveCursor(int column, int row) override {
+        if (outputIsTerminal_) {
+            pending_ += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+        }
+    }
+
+    std::optional<std::string> readLine() override;
+    void waitKey() override;
+    void pause(int milliseconds) override;
+
+    void seedRandom() override {
+        auto now = std::chrono::system_clock::now().time_since_epoch().count();
+        generator_.seed(static_cast<std::mt19937::result_type>(now));
+    }
+
+    unsigned random(unsigned n) override {
+        if (n == 0) {
+            return 0;
+        }
+        return std::uniform_int_distribution<unsigned>(0, n - 1)(generator_);
+    }
+
+  private:
+    void flush();
+    bool nextByte(char& byte);
+
+    int input_;
+    int output_;
+    bool inputIsTerminal_;
+    bool outputIsTerminal_;
+    bool inputEnded_ = false;
+    int color_ = -1;
+    std::string pending_;  // output not yet written
+    std::string unread_;   // input read but not yet taken
+    std::size_t unreadAt_ = 0;
+    std::mt19937 generator_;
 };
+
+void DescriptorConsole::flush() {
+    std::string_view rest = pending_;
+    while (!rest.empty()) {
+        ssize_t written = ::write(output_, rest.data(), rest.size());
+        if (written > 0) {
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written < 0 && errno == EAGAIN) {
+            pollfd entry{output_, POLLOUT, 0};
+            ::poll(&entry, 1, -1);
+        } else if (written < 0 && errno != EINTR) {
+            break;  // nobody reads the output any more; what is left is lost
+        }
+    }
+    pending_.clear();
+}
+
+// The next input byte; false once the input has ended, which is remembered.
+bool DescriptorConsole::nextByte(char& byte) {
+    if (unreadAt_ == unread_.size()) {
+        unread_.clear();
+        unreadAt_ = 0;
+        if (inputEnded_ || !readMore(input_, unread_)) {
+            inputEnded_ = true;
+            return false;
+        }
+    }
+    byte = unread_[unreadAt_++];
+    return true;
+}
+
+std::optional<std::string> DescriptorConsole::readLine() {
+    flush();
+    if (inputEnded_) {
+        return std::nullopt;
+    }
+    std::string line;
+    bool anyByte = false;
+    bool carriageReturn = false;  // a CR held back: it is part of the line unless LF follows
+    auto keep = [&line](char byte) {
+        if (line.size() < kShortTextMax) {
+            line += byte;
+        }
+    };
+    char byte = 0;
+    while (nextByte(byte)) {
+        anyByte = true;
+        if (byte == '\n') {
+            carriageReturn = false;
+            break;
+        }
+        if (carriageReturn) {
+            keep('\r');
+        }
+        carriageReturn = byte == '\r';
+        if (!carriageReturn) {
+            keep(byte);
+        }
+    }
+    if (!anyByte) {
+        return std::nullopt;
+    }
+    if (carriageReturn) {
+        keep('\r');  // the input ended right after a CR
+    }
+    if (!inputIsTerminal_) {
+        // Nobody echoes a pipe: show the line as the terminal would have.
+        write(line);
+        write("\n");
+    }
+    return line;
+}
+
+void DescriptorConsole::waitKey() {
+    flush();
+    if (inputEnded_ || !inputIsTerminal_) {
+        return;
+    }
+    setKeyMode(true);
+    if (!discardOneKey(input_)) {
+        inputEnded_ = true;
+    }
+    setKeyMode(false);
+}
+
+void DescriptorConsole::pause(int milliseconds) {
+    flush();
+    if (milliseconds <= 0) {
+        return;
+    }
+    timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace
-std::unique_ptr<Console> openTerminalConsole() { return std::make_unique<PlaceholderConsole>(); }
+
+std::unique_ptr<Console> openDescriptorConsole(int input, int output) {
+    return std::make_unique<DescriptorConsole>(input, output);
+}
+
+std::unique_ptr<Console> openTerminalConsole() {
+    return openDescriptorConsole(STDIN_FILENO, STDOUT_FILENO);
+}
+
 }  // namespace vrdol

@@ -1,0 +1,14 @@
+// The real console on any pair of descriptors: a terminal, pipes or files.
+#pragma once
+
+#include <memory>
+
+#include "platform/console.h"
+
+namespace vrdol {
+
+// Opens the console that reads `input` and writes `output`, and guards the terminal as
+// openTerminalConsole does. One such console at a time; the descriptors stay open after it.
+std::unique_ptr<Console> openDescriptorConsole(int input, int output);
+
+}  // namespace vrdol
