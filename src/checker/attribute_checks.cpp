@@ -1,0 +1,265 @@
+// The attributes of one tag, judged by what the element they stand in does with them.
+#include <algorithm>
+#include <array>
+
+#include "checker/checks.h"
+#include "platform/text.h"
+
+namespace vrdol {
+
+namespace {
+
+constexpr std::string_view kElementNames[] = {"ROOM", "CREATURE", "ITEM", "HERO", "DESC", "WORLD"};
+
+// How an element reads an attribute's value.
+enum AttributeUse : std::uint8_t {
+    USE_NONE,      // not at all: the game passes it over
+    USE_TEXT,      // as it stands
+    USE_SIGNED,    // a number for a signed 16-bit field (EXP too: it is read as one)
+    USE_UNSIGNED,  // a number for an unsigned 16-bit field, read through the signed one
+    USE_CLASS,     // PUT: a number for the 8-bit placement class
+    USE_FLAG,      // END
+    USE_DOORS,     // DOORS: door names
+    USE_START,     // START: a room's name
+};
+
+// By attribute code (1 to 15); the columns are ROOM, CREATURE, ITEM and HERO.
+constexpr std::array<std::array<AttributeUse, 4>, 16> kUses = {{
+    {},                                                      // no code 0
+    {{USE_TEXT, USE_TEXT, USE_TEXT, USE_TEXT}},              // NAME
+    {},                                                      // DESC
+    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_NONE}},      // MEET
+    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // STR
+    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // CON
+    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_UNSIGNED}},  // DEF
+    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_UNSIGNED}},  // ATTACK
+    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // LIVE
+    {{USE_NONE, USE_NONE, USE_CLASS, USE_NONE}},             // PUT
+    {{USE_NONE, USE_SIGNED, USE_NONE, USE_SIGNED}},          // EXP
+    {{USE_DOORS, USE_NONE, USE_NONE, USE_NONE}},             // DOORS
+    {{USE_NONE, USE_NONE, USE_NONE, USE_START}},             // START
+    {{USE_FLAG, USE_FLAG, USE_FLAG, USE_NONE}},              // END
+    {{USE_NONE, USE_NONE, USE_SIGNED, USE_SIGNED}},          // CURLIVE
+    {{USE_NONE, USE_UNSIGNED, USE_NONE, USE_NONE}},          // AGR
+}};
+
+AttributeUse useOf(ElementKind element, KeywordCode code) {
+    if (element > ELEMENT_HERO || code >= kUses.size()) {
+        return USE_NONE;
+    }
+    return kUses[code][element];
+}
+
+// NAME="value" as the message shows it: the name upper-cased, the value escaped.
+std::string written(const TagAttribute& attribute) {
+    return upcaseText(attribute.name) + "=\"" + escaped(attribute.value) + "\"";
+}
+
+void warn(std::vector<Finding>& findings, const TagAttribute& attribute, std::string message) {
+    addFinding(findings, attribute.position, SEVERITY_WARNING, std::move(message));
+}
+
+void checkUnknown(const TagAttribute& attribute, const KeywordTable& table,
+                  std::vector<Finding>& findings) {
+    std::string message = "atribut " + quoted(attribute.name) + " hra nezna a preskoci ho";
+    const std::string_view name = attribute.name;
+    const std::size_t end = name.find_last_not_of(" \t");
+    if (end != std::string_view::npos && end + 1 < name.size() &&
+        lookupKeyword(table, upcaseText(name.substr(0, end + 1))) != KEYWORD_UNKNOWN) {
+        message += " (mezera pred '=' patri ke jmenu atributu)";
+    }
+    warn(findings, attribute, std::move(message));
+}
+
+void checkPut(const TagAttribute& attribute, std::int64_t value, std::vector<Finding>& findings) {
+    if (value >= PUT_FIXED && value <= PUT_DRINK) {
+        return;
+    }
+    std::string message = written(attribute) + " neni trida 0 az 4; hra ";
+    if (value < 0) {
+        message += "pouzije 0 a predmet nepujde sebrat";
+    } else {
+        if (value > 255) {
+            message += "pouzije 255 a ";
+        }
+        message += "predmet necha sebrat a vzit do ruky jako PUT 2, ale ne obleci ani vypit";
+    }
+    warn(findings, attribute, std::move(message));
+}
+
+void checkNumber(const TagAttribute& attribute, AttributeUse use, std::vector<Finding>& findings) {
+    const WorldNumber number = readWorldNumber(attribute.value);
+    if (!number.valid) {
+        std::string message = written(attribute) + " neni cislo; hra pouzije 0";
+        const std::size_t end = attribute.value.find_last_not_of(' ');
+        if (end != std::string::npos && end + 1 < attribute.value.size() &&
+            readWorldNumber(std::string_view(attribute.value).substr(0, end + 1)).valid) {
+            message += " (za cislem nesmi stat ani mezera)";
+        }
+        warn(findings, attribute, std::move(message));
+        return;
+    }
+    if (use == USE_CLASS) {
+        checkPut(attribute, number.value, findings);
+        return;
+    }
+    const std::int64_t low = use == USE_SIGNED ? INT16_MIN : 0;
+    const std::int64_t high = INT16_MAX;
+    if (number.value < low || number.value > high) {
+        warn(findings, attribute,
+             written(attribute) + " je mimo rozsah " + std::to_string(low) + " az " +
+                 std::to_string(high) + "; hra pouzije " +
+                 std::to_string(std::clamp(number.value, low, high)));
+    }
+}
+
+void checkFlag(const TagAttribute& attribute, std::vector<Finding>& findings) {
+    if (!attribute.value.empty() && upcaseText(attribute.value) != "A") {
+        warn(findings, attribute,
+             written(attribute) + ": cilem prvek udela jen hodnota A; hra ho za cil nepovazuje");
+    }
+}
+
+void checkDoorCount(const TagAttribute& attribute, std::vector<Finding>& findings) {
+    const std::string_view value = attribute.value;
+    std::size_t doors = 1;  // a space starts the next door, unless it continues a run of them
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == ' ' && (i == 0 || value[i - 1] != ' ')) {
+            ++doors;
+        }
+    }
+    if (doors > kMaxDoors) {
+        warn(findings, attribute,
+             "DOORS uvadi " + std::to_string(doors) + " dveri; hra jich pouzije jen prvnich " +
+                 std::to_string(kMaxDoors));
+    }
+}
+
+void checkAttribute(ElementKind element, const TagAttribute& attribute, const KeywordTable& table,
+                    std::vector<Finding>& findings) {
+    const KeywordCode code = lookupKeyword(table, upcaseText(attribute.name));
+    if (code == KEYWORD_UNKNOWN) {
+        checkUnknown(attribute, table, findings);
+        return;
+    }
+    if (code == ATTR_DESC) {
+        warn(findings, attribute,
+             "atribut DESC hra nepouziva a preskoci ho; popis se zapisuje prvkem "
+             "<DESC TEXT=\"...\"/>");
+        return;
+    }
+    const AttributeUse use = useOf(element, code);
+    switch (use) {
+        case USE_NONE:
+            warn(findings, attribute,
+                 "atribut " + upcaseText(attribute.name) + " prvek " +
+                     std::string(kElementNames[element]) + " nepouziva; hra ho preskoci");
+            break;
+        case USE_SIGNED:
+        case USE_UNSIGNED:
+        case USE_CLASS:
+            checkNumber(attribute, use, findings);
+            break;
+        case USE_FLAG:
+            checkFlag(attribute, findings);
+            break;
+        case USE_DOORS:
+            checkDoorCount(attribute, findings);
+            break;
+        case USE_TEXT:
+        case USE_START:
+            break;
+    }
+}
+
+void checkDescAttributes(const Tag& tag, std::vector<Finding>& findings) {
+    const AttributeList& list = tag.attributes;
+    if (list.count == 0) {
+        addFinding(findings, tag.position, SEVERITY_WARNING,
+                   "DESC nema zadny atribut; hra popis nezmeni");
+    }
+    for (std::size_t i = 1; i < list.count; ++i) {
+        warn(findings, list.entries[i],
+             "DESC pouzije jen svuj prvni atribut; atribut " + quoted(list.entries[i].name) +
+                 " hra preskoci");
+    }
+}
+
+// The value of `c` as a digit of `base` (10 or 16), or -1.
+int digitValue(char c, int base) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (base == 16 && c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (base == 16 && c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+}  // namespace
+
+WorldNumber readWorldNumber(std::string_view value) {
+    std::size_t at = value.find_first_not_of(' ');
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    const bool negative = value[at] == '-';
+    if (value[at] == '+' || value[at] == '-') {
+        ++at;
+    }
+    int base = 10;
+    if (at < value.size() && value[at] == '$') {
+        base = 16;
+        ++at;
+    }
+    if (at == value.size()) {
+        return {};
+    }
+    constexpr std::int64_t kFarBeyond = std::int64_t{1} << 40;
+    std::int64_t magnitude = 0;
+    for (; at < value.size(); ++at) {
+        const int digit = digitValue(value[at], base);
+        if (digit < 0) {
+            return {};
+        }
+        magnitude = std::min(magnitude * base + digit, kFarBeyond);
+    }
+    return {true, negative ? -magnitude : magnitude};
+}
+
+bool elementUses(ElementKind element, KeywordCode code) {
+    return useOf(element, code) != USE_NONE;
+}
+
+void checkAttributes(ElementKind element, const Tag& tag, const KeywordTable& table,
+                     std::vector<Finding>& findings) {
+    if (element == ELEMENT_DESC) {
+        checkDescAttributes(tag, findings);
+    } else {
+        for (std::size_t i = 0; i < tag.attributes.count; ++i) {
+            checkAttribute(element, tag.attributes.entries[i], table, findings);
+        }
+    }
+    if (tag.attributes.ignored > 0) {
+        addFinding(findings, tag.position, SEVERITY_WARNING,
+                   "tag ma vic nez " + std::to_string(kMaxAttributes) +
+                       " atributu; hra pouzije jen prvnich " + std::to_string(kMaxAttributes) +
+                       " a dalsich " + std::to_string(tag.attributes.ignored) + " preskoci");
+    }
+}
+
+TextPosition attributePosition(const Tag& tag, KeywordCode code, const KeywordTable& table) {
+    TextPosition position = tag.position;
+    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
+        const TagAttribute& attribute = tag.attributes.entries[i];
+        if (lookupKeyword(table, upcaseText(attribute.name)) == code) {
+            position = attribute.position;
+        }
+    }
+    return position;
+}
+
+}  // namespace vrdol

@@ -1,0 +1,146 @@
+// The vrdol-check program: its output and exit codes, the map, and the worlds the game ships.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "checker/checker.h"
+
+namespace vrdol {
+namespace {
+
+const std::string kTestData = VRDOL_CHECKER_TESTDATA;
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome result;
+    result.code = runChecker(args, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+TEST(CheckerProgram, ACleanWorldGivesOnlyTheSummaryAndExitCode0) {
+    const Outcome result = run({kTestData + "/clean.xml"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "Souboru: 1, chyb: 0, varovani: 0\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(CheckerProgram, FindingsComeOneALineSortedByPositionWithExitCode1) {
+    const std::string file = kTestData + "/faults.xml";
+    const Outcome result = run({file});
+    EXPECT_EQ(result.code, 1);
+    // Found in another order: the loader's findings while reading, the world's after it.
+    EXPECT_EQ(result.out,
+              file +
+                  ":1:20: error: dvere 'Sklp' vedou do mistnosti, ktera neexistuje; hra je "
+                  "povede do prvni mistnosti souboru 'Brana'\n" +
+                  file +
+                  ":2:3: error: prvek 'ROOMS' hra nezna; vypise \"Chyba v XML souboru\" a "
+                  "prvek preskoci\n" +
+                  file + ":4:1: warning: do mistnosti 'Sklep' se hrac od startu nedostane\n" +
+                  file +
+                  ":4:1: warning: cilova mistnost 'Sklep' je nedosazitelna: vyhru prinese jen "
+                  "vstup dvermi a zadne dvere z mist, kam se hrac dostane, do ni nevedou\n" +
+                  file + ":4:28: warning: atribut MEET prvek ROOM nepouziva; hra ho preskoci\n" +
+                  "Souboru: 1, chyb: 2, varovani: 3\n");
+}
+
+TEST(CheckerProgram, AFileThatCannotBeReadGivesExitCode2WhateverTheOthersHold) {
+    const std::string missing = kTestData + "/missing.xml";
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string summary;
+    } cases[] = {
+        {"alone", {missing}, "Souboru: 1, chyb: 0, varovani: 0, neprectenych souboru: 1\n"},
+        {"beside a world with errors",
+         {kTestData + "/faults.xml", missing},
+         "Souboru: 2, chyb: 2, varovani: 3, neprectenych souboru: 1\n"},
+        {"a folder", {kTestData}, "Souboru: 1, chyb: 0, varovani: 0, neprectenych souboru: 1\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.args);
+        EXPECT_EQ(result.code, 2) << c.what;
+        EXPECT_EQ(result.err, c.args.back() + ": error: soubor nejde precist\n") << c.what;
+        EXPECT_TRUE(result.out.ends_with(c.summary)) << c.what << "\n" << result.out;
+    }
+}
+
+TEST(CheckerProgram, AWrongCommandLineShowsTheUsageWithExitCode2) {
+    const std::vector<std::string> wrong[] = {{}, {"--map"}, {"--map", "a", "b"}, {"--mapa", "a"}};
+    for (const auto& args : wrong) {
+        const Outcome result = run(args);
+        EXPECT_EQ(result.code, 2) << args.size();
+        EXPECT_TRUE(result.err.starts_with("pouziti: vrdol-check SOUBOR...")) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.starts_with("pouziti: vrdol-check SOUBOR..."));
+}
+
+TEST(CheckerMap, RoomsAreNodesDoorsAreEdgesAndAMissingRoomIsARedQuestionMark) {
+    std::istringstream in(
+        "<ROOM NAME=\"Brana\" DOORS=\"Sklep Veza\">\n"
+        "<CREATURE NAME=\"krysa\" END=\"A\"><ITEM NAME=\"klic\"/></CREATURE>\n"
+        "<ITEM NAME=\"lampa\"/>\n"
+        "<ITEM NAME=\"h\xA0"
+        "k\\\"/>\n"
+        "</ROOM>\n"
+        "<ROOM NAME=\"Sklep\" DOORS=\"Brana\" END=\"A\"/>\n"
+        "<HERO START=\"Brana\"/>\n");
+    CheckedWorld world;
+    loadWorldStream(in, world);
+    // The item's code page letter is UTF-8 in the map, and its backslash is escaped.
+    EXPECT_EQ(worldMap(world),
+              "digraph vrdol {\n"
+              "  node [shape=box];\n"
+              "  r1 [label=\"Brana\\n[start]\\npotvora: krysa [cil] (nese: klic)\\npredmety: "
+              "lampa, h\xC3\xA1"
+              "k\\\\\", penwidth=3];\n"
+              "  r2 [label=\"Sklep\\n[cil]\", peripheries=2, color=darkgreen];\n"
+              "  missing [label=\"?\", shape=circle, color=red, fontcolor=red];\n"
+              "  r1 -> r2;\n"
+              "  r1 -> missing [label=\"Veza\", color=red, fontcolor=red, style=dashed];\n"
+              "  r2 -> r1;\n"
+              "}\n");
+}
+
+TEST(CheckerMap, TheProgramWritesTheMapOfAFile) {
+    const Outcome result = run({"--map", kTestData + "/clean.xml"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_TRUE(result.out.starts_with("digraph vrdol {\n")) << result.out;
+    EXPECT_NE(result.out.find("r1 -> r2;\n  r2 -> r1;\n}"), std::string::npos) << result.out;
+    EXPECT_EQ(run({"--map", kTestData + "/missing.xml"}).code, 2);
+}
+
+TEST(ShippedWorlds, CheckClean) {
+    const std::filesystem::path data = VRDOL_DATA_DIR;
+    ASSERT_TRUE(std::filesystem::is_regular_file(data / "data.xml"));
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.path().extension() != ".xml") {
+            continue;
+        }
+        CheckedWorld world;
+        ASSERT_TRUE(loadWorldFile(entry.path().string(), world)) << entry.path();
+        std::string all;
+        for (const Finding& finding : checkWorld(world)) {
+            all += formatFinding(entry.path().filename().string(), finding) + "\n";
+        }
+        EXPECT_EQ(all, "") << entry.path();
+    }
+}
+
+}  // namespace
+}  // namespace vrdol

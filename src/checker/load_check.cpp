@@ -1,0 +1,187 @@
+// Loading a world with the game's own loader, and turning what it met into findings.
+#include <istream>
+
+#include "checker/checks.h"
+#include "platform/text.h"
+#include "world/loader.h"
+
+namespace vrdol {
+
+namespace {
+
+std::string lineOf(TextPosition position) {
+    return std::to_string(position.line);
+}
+
+void error(CheckedWorld& world, const Tag& tag, std::string message) {
+    addFinding(world.findings, tag.position, SEVERITY_ERROR, std::move(message));
+}
+
+void warning(CheckedWorld& world, const Tag& tag, std::string message) {
+    addFinding(world.findings, tag.position, SEVERITY_WARNING, std::move(message));
+}
+
+// What a closing tag closed, for its message: "predmet 'mec' z radku 4".
+std::string closedElement(const CheckedWorld& world, const LoadNote& note, std::string_view& kind) {
+    if (note.room != nullptr) {
+        kind = "ROOM";
+        return "mistnost " + quoted(note.room->name) + " z radku " +
+               lineOf(positionOf(world, note.room));
+    }
+    if (note.creature != nullptr) {
+        kind = "CREATURE";
+        return "potvoru " + quoted(note.creature->name) + " z radku " +
+               lineOf(positionOf(world, note.creature));
+    }
+    if (note.item != nullptr) {
+        kind = "ITEM";
+        return "predmet " + quoted(note.item->name) + " z radku " +
+               lineOf(positionOf(world, note.item));
+    }
+    kind = "HERO";
+    const TextPosition hero =
+        world.heroTags.empty() ? TextPosition{} : world.heroTags.back().position;
+    return "hrdinu z radku " + lineOf(hero);
+}
+
+// A closing tag closes the innermost open element whatever its name: say so when they differ.
+// A DESC's closing tag has its own finding, at the DESC.
+void checkClosing(CheckedWorld& world, const LoadNote& note) {
+    std::string_view kind;
+    const std::string closed = closedElement(world, note, kind);
+    const std::string name = upcaseText(note.tag->name);
+    if (name != kind && name != "DESC") {
+        warning(world, *note.tag,
+                "uzaviraci tag </" + escaped(note.tag->name) + "> uzavre " + closed +
+                    "; hra jmeno uzaviraciho tagu neporovnava a uzavre vzdy posledni otevreny "
+                    "prvek");
+    }
+}
+
+void recordElement(CheckedWorld& world, const LoadNote& note) {
+    const Tag& tag = *note.tag;
+    const KeywordTable& table = world.game.attributeTable;
+    switch (note.event) {
+        case LOAD_ROOM:
+            world.roomTags[note.room] = tag;
+            checkAttributes(ELEMENT_ROOM, tag, table, world.findings);
+            checkRoomNames(*note.room, tag, table, world.findings);
+            break;
+        case LOAD_CREATURE:
+            world.creatureTags[note.creature] = tag;
+            checkAttributes(ELEMENT_CREATURE, tag, table, world.findings);
+            checkThingName(ELEMENT_CREATURE, note.creature->name, tag, table, world.findings);
+            break;
+        case LOAD_ITEM:
+            world.itemTags[note.item] = tag;
+            checkAttributes(ELEMENT_ITEM, tag, table, world.findings);
+            checkThingName(ELEMENT_ITEM, note.item->name, tag, table, world.findings);
+            break;
+        case LOAD_HERO:
+            world.heroTags.push_back(tag);
+            checkAttributes(ELEMENT_HERO, tag, table, world.findings);
+            break;
+        case LOAD_DESC:
+            checkAttributes(ELEMENT_DESC, tag, table, world.findings);
+            if (tag.kind == TAG_OPEN) {
+                warning(world, tag,
+                        "DESC ma byt zapsany jako <DESC .../>; jeho uzaviraci tag hra vezme jako "
+                        "konec prvku, ve kterem popis stoji");
+            }
+            break;
+        case LOAD_WORLD:
+            checkAttributes(ELEMENT_WORLD, tag, table, world.findings);
+            break;
+        default:
+            break;
+    }
+}
+
+// The loader's silent decisions about where an element went, or that it went nowhere.
+void recordPlacement(CheckedWorld& world, const LoadNote& note) {
+    const Tag& tag = *note.tag;
+    const std::string item = note.item != nullptr ? quoted(note.item->name) : std::string();
+    switch (note.event) {
+        case LOAD_UNKNOWN_ELEMENT: {
+            std::string message = "prvek " + quoted(tag.name) +
+                                  " hra nezna; vypise \"Chyba v XML souboru\" a prvek preskoci";
+            if (!tag.name.empty() && tag.name.back() == '/') {
+                message += " (pred '/' chybi mezera)";
+            }
+            error(world, tag, std::move(message));
+            break;
+        }
+        case LOAD_CREATURE_OUTSIDE_ROOM:
+            error(world, tag,
+                  "potvora " + quoted(note.creature->name) +
+                      " nestoji primo v mistnosti; hra ji nikam neumisti a ve hre nebude");
+            break;
+        case LOAD_ITEM_OUTSIDE:
+            error(world, tag,
+                  "predmet " + item +
+                      " nestoji v mistnosti, v potvore ani u hrdiny; hra ho nikam neumisti a ve "
+                      "hre nebude");
+            break;
+        case LOAD_DESC_OUTSIDE:
+            error(world, tag, "popis nestoji v zadnem prvku; hra ho nepouzije");
+            break;
+        case LOAD_ITEM_IN_ITEM:
+            warning(world, tag,
+                    "predmet " + item + " stoji v predmetu " + quoted(note.outer->name) +
+                        " z radku " + lineOf(positionOf(world, note.outer)) +
+                        ", ktery je otevreny tagem bez '/'; hra ho nikam neumisti a ve hre "
+                        "nebude");
+            break;
+        case LOAD_AFTER_SELF_CLOSED_HERO:
+            warning(world, tag,
+                    (note.item != nullptr ? "predmet " + item : std::string("popis")) +
+                        " stoji za <HERO .../>, ktery zustava otevreny; hra ho da hrdinovi");
+            break;
+        case LOAD_CLOSE:
+            checkClosing(world, note);
+            break;
+        case LOAD_CLOSE_NOTHING_OPEN:
+            error(world, tag,
+                  "uzaviraci tag </" + escaped(tag.name) + "> nema co uzavrit; hra ho preskoci");
+            break;
+        case LOAD_MALFORMED_TAG:
+            error(world, tag,
+                  "za '/' v tagu " + quoted(tag.name) +
+                      " nestoji hned '>'; hra vypise \"spatne   ukonceni tagu\" a zbytek souboru "
+                      "uz nenacte");
+            break;
+        default:
+            break;
+    }
+}
+
+void load(CheckedWorld& world) {
+    LoadOptions options;
+    options.keepRefusedWorld = true;
+    options.observer = [&world](const LoadNote& note) {
+        recordElement(world, note);
+        recordPlacement(world, note);
+    };
+    world.refused = !loadWorld(world.game, options);
+}
+
+}  // namespace
+
+CheckedWorld::CheckedWorld() : game(console) {
+    fillAttributeTable(game.attributeTable);
+}
+
+bool loadWorldFile(const std::string& path, CheckedWorld& world) {
+    if (!openDataFile(world.game.worldFile, path)) {
+        return false;
+    }
+    load(world);
+    return !world.game.worldFile.file.bad();
+}
+
+void loadWorldStream(std::istream& in, CheckedWorld& world) {
+    openDataStream(world.game.worldFile, in);
+    load(world);
+}
+
+}  // namespace vrdol

@@ -1,0 +1,97 @@
+// Names as the player meets them: a name is typed after a command word and matched with only
+// the letters a to z folded, so some names can be written in a file but never typed or matched.
+#include "checker/checks.h"
+#include "platform/text.h"
+
+namespace vrdol {
+
+namespace {
+
+bool isControl(unsigned char c) {
+    return c < 32 || c == 127;
+}
+
+// Warns of the bytes in a typed name that a player cannot type, or type in another case.
+void checkTypedName(std::string_view what, std::string_view name, TextPosition position,
+                    std::vector<Finding>& findings) {
+    bool control = false;
+    bool beyondAscii = false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        control = control || isControl(byte);
+        beyondAscii = beyondAscii || byte >= 128;
+    }
+    const std::string subject = std::string(what) + " " + quoted(name);
+    if (control) {
+        addFinding(findings, position, SEVERITY_WARNING,
+                   subject + " obsahuje ridici znak; hrac ho v prikazu nenapise");
+    }
+    if (beyondAscii) {
+        addFinding(findings, position, SEVERITY_WARNING,
+                   subject +
+                       " obsahuje znak mimo ASCII; hrac ho nemusi umet napsat v kodovani "
+                       "souboru a hra u nej velka a mala pismena nerozlisuje");
+    }
+}
+
+}  // namespace
+
+void addFinding(std::vector<Finding>& findings, TextPosition position, Severity severity,
+                std::string message) {
+    findings.push_back({position, severity, std::move(message)});
+}
+
+std::string escaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (isControl(byte) || byte >= 128) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string quoted(std::string_view text) {
+    return "'" + escaped(text) + "'";
+}
+
+void checkRoomNames(const Room& room, const Tag& tag, const KeywordTable& table,
+                    std::vector<Finding>& findings) {
+    if (room.name.find(' ') != std::string::npos) {
+        addFinding(findings, attributePosition(tag, ATTR_NAME, table), SEVERITY_WARNING,
+                   "jmeno mistnosti " + quoted(room.name) +
+                       " obsahuje mezeru; zadne dvere do ni nepovedou, protoze mezera v DOORS "
+                       "jmena dveri oddeluje");
+    }
+    const TextPosition doors = attributePosition(tag, ATTR_DOORS, table);
+    for (const Door& door : room.doors) {
+        checkTypedName("jmeno dveri", door.name, doors, findings);
+    }
+}
+
+void checkThingName(ElementKind element, std::string_view name, const Tag& tag,
+                    const KeywordTable& table, std::vector<Finding>& findings) {
+    const std::string_view what = element == ELEMENT_ITEM ? "jmeno predmetu" : "jmeno potvory";
+    const TextPosition position = attributePosition(tag, ATTR_NAME, table);
+    checkTypedName(what, name, position, findings);
+    if (!name.empty() && name.front() == ' ') {
+        addFinding(findings, position, SEVERITY_WARNING,
+                   std::string(what) + " " + quoted(name) +
+                       " zacina mezerou; hra mezery pred jmenem v prikazu vynecha, takze ho "
+                       "hrac nenapise");
+    }
+}
+
+bool doorFindsRoom(const Door& door) {
+    return door.target != nullptr && sameName(door.name, door.target->name);
+}
+
+}  // namespace vrdol

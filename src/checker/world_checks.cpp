@@ -1,0 +1,295 @@
+// The loaded world as a whole: where the hero starts, where the doors lead, which rooms and
+// goals the player can reach.
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "checker/checks.h"
+#include "platform/text.h"
+
+namespace vrdol {
+
+namespace {
+
+constexpr TextPosition kFileStart{1, 1};
+
+std::string lineOf(TextPosition position) {
+    return std::to_string(position.line);
+}
+
+// The value of the last attribute of `code` in the tag, or nullptr.
+const std::string* attributeValue(const Tag& tag, KeywordCode code, const KeywordTable& table) {
+    const std::string* value = nullptr;
+    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
+        const TagAttribute& attribute = tag.attributes.entries[i];
+        if (lookupKeyword(table, upcaseText(attribute.name)) == code) {
+            value = &attribute.value;
+        }
+    }
+    return value;
+}
+
+const Room* roomNamed(const CheckedWorld& world, std::string_view name) {
+    for (const Room& room : world.game.roomList) {
+        if (sameName(room.name, name)) {
+            return &room;
+        }
+    }
+    return nullptr;
+}
+
+void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
+    const KeywordTable& table = world.game.attributeTable;
+    const std::string refusal = "; hra svet odmitne (\"Svet nema startovni mistnost\")";
+    if (world.heroTags.empty()) {
+        addFinding(findings, kFileStart, SEVERITY_ERROR,
+                   "svet nema prvek HERO, a tak ani startovni mistnost" + refusal);
+        return;
+    }
+    // The hero's room is set by the last HERO tag that has a START.
+    const Tag* withStart = nullptr;
+    for (const Tag& tag : world.heroTags) {
+        if (attributeValue(tag, ATTR_START, table) != nullptr) {
+            withStart = &tag;
+        }
+    }
+    if (withStart == nullptr) {
+        addFinding(findings, world.heroTags.back().position, SEVERITY_ERROR,
+                   "HERO nema atribut START" + refusal);
+        return;
+    }
+    const TextPosition position = attributePosition(*withStart, ATTR_START, table);
+    const std::string& name = *attributeValue(*withStart, ATTR_START, table);
+    const Room* start = world.game.hero.room;
+    if (start == nullptr) {
+        addFinding(findings, position, SEVERITY_ERROR,
+                   "START=" + quoted(name) + ": pred prvkem HERO nestoji zadna mistnost" + refusal);
+    } else if (!sameName(start->name, name)) {
+        std::string message = "START=" + quoted(name) +
+                              ": zadna mistnost pred prvkem HERO se tak nejmenuje; hrdina zacne "
+                              "v prvni mistnosti souboru " +
+                              quoted(start->name);
+        if (roomNamed(world, name) != nullptr) {
+            message += " (mistnost toho jmena stoji az za HERO)";
+        }
+        addFinding(findings, position, SEVERITY_ERROR, std::move(message));
+    }
+}
+
+void checkDoors(const CheckedWorld& world, const Room& room, std::vector<Finding>& findings) {
+    const auto tag = world.roomTags.find(&room);
+    const TextPosition position =
+        tag == world.roomTags.end()
+            ? TextPosition{}
+            : attributePosition(tag->second, ATTR_DOORS, world.game.attributeTable);
+    for (const Door& door : room.doors) {
+        if (doorFindsRoom(door) || door.target == nullptr) {
+            continue;
+        }
+        const std::string what =
+            door.name.empty()
+                ? std::string(
+                      "dvere s prazdnym jmenem (DOORS je prazdne, nebo zacina ci konci "
+                      "mezerou)")
+                : "dvere " + quoted(door.name) + " vedou do mistnosti, ktera neexistuje";
+        addFinding(
+            findings, position, SEVERITY_ERROR,
+            what + "; hra je povede do prvni mistnosti souboru " + quoted(door.target->name));
+    }
+}
+
+// Rooms of one name: doors lead only to the one that stands last in the file.
+void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room*>& rooms,
+                         std::vector<Finding>& findings) {
+    std::unordered_map<std::string, const Room*> lastOfName;
+    for (const Room* room : rooms) {
+        lastOfName[upcaseText(room->name)] = room;
+    }
+    for (const Room* room : rooms) {
+        const Room* last = lastOfName[upcaseText(room->name)];
+        if (last != room) {
+            addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
+                       "mistnost " + quoted(room->name) + " ma stejne jmeno jako mistnost na " +
+                           "radku " + lineOf(positionOf(world, last)) +
+                           "; dvere vedou jen do te pozdejsi");
+        }
+    }
+}
+
+// The rooms a player can be in, and those among them entered through a door.
+struct Reach {
+    std::unordered_set<const Room*> rooms;
+    std::unordered_set<const Room*> enteredByDoor;
+};
+
+Reach reachFrom(const Room& start) {
+    Reach reach;
+    std::vector<const Room*> toVisit{&start};
+    reach.rooms.insert(&start);
+    while (!toVisit.empty()) {
+        const Room* room = toVisit.back();
+        toVisit.pop_back();
+        for (const Door& door : room->doors) {
+            if (door.target == nullptr) {
+                continue;
+            }
+            reach.enteredByDoor.insert(door.target);
+            if (reach.rooms.insert(door.target).second) {
+                toVisit.push_back(door.target);
+            }
+        }
+    }
+    return reach;
+}
+
+void checkReach(const CheckedWorld& world, const std::vector<const Room*>& rooms,
+                const Reach& reach, std::vector<Finding>& findings) {
+    for (const Room* room : rooms) {
+        if (reach.rooms.count(room) == 0) {
+            addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
+                       "do mistnosti " + quoted(room->name) + " se hrac od startu nedostane");
+        }
+    }
+}
+
+void checkGoalItem(const CheckedWorld& world, const Item& item, bool reachable,
+                   std::string_view where, std::vector<Finding>& findings) {
+    if (!item.isEnd) {
+        return;
+    }
+    const std::string subject = "cilovy predmet " + quoted(item.name);
+    if (item.put == PUT_FIXED) {
+        addFinding(findings, positionOf(world, &item), SEVERITY_WARNING,
+                   subject + " nejde sebrat (PUT 0); hra jeho sebrani za vyhru nikdy neuzna");
+    } else if (!reachable) {
+        addFinding(findings, positionOf(world, &item), SEVERITY_WARNING,
+                   subject + " " + std::string(where) + ", kam se hrac nedostane");
+    }
+}
+
+// Every goal the player cannot reach; none at all is a finding of its own. `reach` is nullptr
+// when the world has no start.
+void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms,
+                const Reach* reach, std::vector<Finding>& findings) {
+    std::vector<Finding> unreachable;
+    bool anyGoal = false;
+    auto reached = [reach](const Room* room) {
+        return reach == nullptr || reach->rooms.count(room) > 0;
+    };
+    for (const Room* room : rooms) {
+        anyGoal = anyGoal || room->isEnd;
+        if (room->isEnd && reach != nullptr && reach->enteredByDoor.count(room) == 0) {
+            addFinding(unreachable, positionOf(world, room), SEVERITY_WARNING,
+                       "cilova mistnost " + quoted(room->name) +
+                           " je nedosazitelna: vyhru prinese jen vstup dvermi a zadne dvere z "
+                           "mist, kam se hrac dostane, do ni nevedou");
+        }
+        for (const Item& item : room->items) {
+            anyGoal = anyGoal || item.isEnd;
+            checkGoalItem(world, item, reached(room), "lezi v mistnosti", unreachable);
+        }
+        for (const Creature& creature : room->creatures) {
+            anyGoal = anyGoal || creature.isEnd;
+            if (creature.isEnd && !reached(room)) {
+                addFinding(unreachable, positionOf(world, &creature), SEVERITY_WARNING,
+                           "cilova potvora " + quoted(creature.name) +
+                               " je v mistnosti, kam se hrac nedostane");
+            }
+            for (const Item& item : creature.loot) {
+                anyGoal = anyGoal || item.isEnd;
+                checkGoalItem(world, item, reached(room), "nese potvora v mistnosti", unreachable);
+            }
+        }
+    }
+    for (const Item& item : world.game.hero.inventory) {
+        anyGoal = anyGoal || item.isEnd;
+        checkGoalItem(world, item, true, "", unreachable);
+    }
+    if (!anyGoal) {
+        addFinding(findings, kFileStart, SEVERITY_WARNING,
+                   "svet nema zadny cil (END=\"A\" u mistnosti, potvory ani predmetu); hru pujde "
+                   "jen prohrat nebo ukoncit");
+    }
+    findings.insert(findings.end(), unreachable.begin(), unreachable.end());
+}
+
+void checkFights(const CheckedWorld& world, const std::vector<const Room*>& rooms,
+                 std::vector<Finding>& findings) {
+    for (const Room* room : rooms) {
+        for (const Creature& creature : room->creatures) {
+            if (creature.agr > 0 && !fightCanEnd(world.game.hero, creature)) {
+                addFinding(findings, positionOf(world, &creature), SEVERITY_WARNING,
+                           "potvora " + quoted(creature.name) + " utoci sama (AGR " +
+                               std::to_string(creature.agr) +
+                               "), ale jeji boj s hrdinou nema konce: s hodnotami, se kterymi "
+                               "hrdina zacina, nezrani on ji ani ona jeho; hra boj po case "
+                               "prerusi a potvora muze zautocit znovu");
+            }
+        }
+    }
+}
+
+template <class Record>
+TextPosition lookUp(const std::unordered_map<const Record*, Tag>& tags, const Record* record) {
+    const auto found = tags.find(record);
+    return found == tags.end() ? TextPosition{} : found->second.position;
+}
+
+}  // namespace
+
+std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world) {
+    std::vector<const Room*> rooms;
+    for (const Room& room : world.game.roomList) {
+        rooms.push_back(&room);
+    }
+    std::reverse(rooms.begin(), rooms.end());
+    return rooms;
+}
+
+TextPosition positionOf(const CheckedWorld& world, const Room* room) {
+    return lookUp(world.roomTags, room);
+}
+
+TextPosition positionOf(const CheckedWorld& world, const Creature* creature) {
+    return lookUp(world.creatureTags, creature);
+}
+
+TextPosition positionOf(const CheckedWorld& world, const Item* item) {
+    return lookUp(world.itemTags, item);
+}
+
+void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) {
+    const std::vector<const Room*> rooms = roomsInFileOrder(world);
+    checkStart(world, findings);
+    for (const Room* room : rooms) {
+        checkDoors(world, *room, findings);
+    }
+    checkDuplicateNames(world, rooms, findings);
+    const Room* start = world.game.hero.room;
+    if (start != nullptr) {
+        const Reach reach = reachFrom(*start);
+        checkReach(world, rooms, reach, findings);
+        checkGoals(world, rooms, &reach, findings);
+    } else {
+        checkGoals(world, rooms, nullptr, findings);
+    }
+    checkFights(world, rooms, findings);
+}
+
+std::vector<Finding> checkWorld(const CheckedWorld& world) {
+    std::vector<Finding> findings = world.findings;
+    checkWorldShape(world, findings);
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.position.line != b.position.line ? a.position.line < b.position.line
+                                                  : a.position.column < b.position.column;
+    });
+    return findings;
+}
+
+std::string formatFinding(std::string_view file, const Finding& finding) {
+    return std::string(file) + ":" + std::to_string(finding.position.line) + ":" +
+           std::to_string(finding.position.column) + ": " +
+           (finding.severity == SEVERITY_ERROR ? "error" : "warning") + ": " + finding.message;
+}
+
+}  // namespace vrdol
