@@ -1,12 +1,14 @@
-# The two commands a player and a developer need: `make play` and `make test`.
+# The two commands a player and a developer need: `make play` and `make test`. `make` builds
+# the game and vrdol-check, the checker for world authors; `make map` draws docs/map.svg.
 BUILD ?= build
 CXX_COMPILER ?=
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all play test configure test-packages clean bench bench-packages
+.PHONY: all play test configure test-packages clean bench bench-packages map map-packages
 
-all: $(BUILD)/vrdol
+all: configure FORCE
+	cmake --build $(BUILD) -j $(JOBS) --target vrdol vrdol-check
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CXX_COMPILER),-DCMAKE_CXX_COMPILER=$(CXX_COMPILER)) $(CMAKE_FLAGS)
@@ -16,8 +18,19 @@ configure: $(BUILD)/CMakeCache.txt
 $(BUILD)/vrdol: configure FORCE
 	cmake --build $(BUILD) -j $(JOBS) --target vrdol
 
+$(BUILD)/vrdol-check: configure FORCE
+	cmake --build $(BUILD) -j $(JOBS) --target vrdol-check
+
 play: $(BUILD)/vrdol
 	./$(BUILD)/vrdol
+
+# `make map`: the map of the new-game world, drawn by Graphviz (needed for this step only).
+map-packages:
+	scripts/ensure-packages graphviz
+
+map: $(BUILD)/vrdol-check map-packages
+	./$(BUILD)/vrdol-check --map data/data.xml > $(BUILD)/map.dot
+	dot -Tsvg $(BUILD)/map.dot -o docs/map.svg
 
 test-packages:
 	scripts/ensure-packages cmake g++ googletest libgtest-dev libgmock-dev
@@ -49,6 +62,53 @@ bench: bench-packages
 	$(BENCH_BUILD)/vrdol_bench --driver=$(BENCH_BUILD)/vrdol_peak_load --game=$(BENCH_BUILD)/vrdol \
 	  --startup-runs=$(BENCH_STARTUP_RUNS) $(BENCH_FLAGS) \
 	  $(foreach rooms,$(BENCH_ROOMS),$(BENCH_BUILD)/worlds/rooms-$(rooms).xml)
+
+# `make fuzz SECONDS=N`: the libFuzzer targets of fuzz/ built with clang in $(FUZZ_BUILD), each
+# run for N seconds on a fresh copy of its committed corpus. A crash, leak, hang or broken
+# invariant is a finding: its input is kept in $(FUZZ_BUILD)/findings/ and the run fails.
+FUZZ_BUILD ?= build/fuzz
+FUZZ_TARGETS ?= world game
+SECONDS ?= 60
+FUZZ_FLAGS ?=
+
+.PHONY: fuzz fuzz-packages memcheck memcheck-packages
+
+fuzz-packages:
+	scripts/ensure-packages cmake clang libclang-rt-14-dev
+
+fuzz: fuzz-packages
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVRDOL_FUZZ=ON -DVRDOL_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),vrdol_fuzz_$(t))
+	@status=0; for target in $(FUZZ_TARGETS); do \
+	  rm -rf $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/tmp; \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/findings $(FUZZ_BUILD)/tmp; \
+	  cp fuzz/corpus/$$target/* $(FUZZ_BUILD)/corpus/$$target/; \
+	  echo "fuzz $$target for $(SECONDS) s"; \
+	  TMPDIR=$(abspath $(FUZZ_BUILD))/tmp $(FUZZ_BUILD)/vrdol_fuzz_$$target \
+	    -max_total_time=$(SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -dict=fuzz/vrdol.dict -artifact_prefix=$(FUZZ_BUILD)/findings/$$target- $(FUZZ_FLAGS) \
+	    $(FUZZ_BUILD)/corpus/$$target || status=1; \
+	done; rm -rf $(FUZZ_BUILD)/tmp; exit $$status
+
+# `make memcheck`: valgrind's memcheck over scripted whole games of the shipped worlds, played
+# through the real program with the script as its standard input. Any error, and any byte still
+# allocated at the exit, fails it.
+MEMCHECK_BUILD ?= build/memcheck
+MEMCHECK_SCRIPTS ?= $(wildcard fuzz/memcheck/*.txt)
+
+memcheck-packages:
+	scripts/ensure-packages cmake g++ valgrind
+
+memcheck: memcheck-packages
+	cmake -S . -B $(MEMCHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVRDOL_TESTS=OFF
+	cmake --build $(MEMCHECK_BUILD) -j $(JOBS) --target vrdol
+	for script in $(MEMCHECK_SCRIPTS); do \
+	  echo "memcheck $$script"; \
+	  valgrind --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all \
+	    --error-exitcode=1 ./$(MEMCHECK_BUILD)/vrdol < $$script > $(MEMCHECK_BUILD)/screen.txt \
+	    || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)
