@@ -1,12 +1,14 @@
-# The two commands a player and a developer need: `make play` and `make test`.
+# The two commands a player and a developer need: `make play` and `make test`. `make` builds
+# the game and vrdol-check, the checker for world authors; `make map` draws docs/map.svg.
 BUILD ?= build
 CXX_COMPILER ?=
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all play test configure test-packages clean bench bench-packages
+.PHONY: all play test configure test-packages clean bench bench-packages map map-packages
 
-all: $(BUILD)/vrdol
+all: configure FORCE
+	cmake --build $(BUILD) -j $(JOBS) --target vrdol vrdol-check
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CXX_COMPILER),-DCMAKE_CXX_COMPILER=$(CXX_COMPILER)) $(CMAKE_FLAGS)
@@ -16,8 +18,19 @@ configure: $(BUILD)/CMakeCache.txt
 $(BUILD)/vrdol: configure FORCE
 	cmake --build $(BUILD) -j $(JOBS) --target vrdol
 
+$(BUILD)/vrdol-check: configure FORCE
+	cmake --build $(BUILD) -j $(JOBS) --target vrdol-check
+
 play: $(BUILD)/vrdol
 	./$(BUILD)/vrdol
+
+# `make map`: the map of the new-game world, drawn by Graphviz (needed for this step only).
+map-packages:
+	scripts/ensure-packages graphviz
+
+map: $(BUILD)/vrdol-check map-packages
+	./$(BUILD)/vrdol-check --map data/data.xml > $(BUILD)/map.dot
+	dot -Tsvg $(BUILD)/map.dot -o docs/map.svg
 
 test-packages:
 	scripts/ensure-packages cmake g++ googletest libgtest-dev libgmock-dev
