@@ -236,7 +236,7 @@ TEST_F(PtyFixture, EndOfInputIsRememberedForEveryLaterRead) {
     typing("\x04");  // Ctrl-D after text sends the text
     typing("\x04");  // Ctrl-D on an empty line: the input has ended
     EXPECT_EQ(console->readLine(), "last");
-    EXPECT_EQ(console->readLine(), std::nullopt);
+    EXPECT_EQ(readLineUnblocked(*console), std::nullopt);
     typing("more\n");
     EXPECT_EQ(readLineUnblocked(*console), std::nullopt);
     console->waitKey();  // returns at once, even though a key is there
