@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "checker/checks.h"
@@ -54,33 +55,35 @@ TEST(CheckerNumbers, ReadAsTheGameReadsThemBeforeTheFieldCutsThem) {
 }
 
 // A record's fields as text, to see whether an attribute changed any of them.
+template <class... Fields>
+std::string joined(const Fields&... fields) {
+    std::ostringstream out;
+    ((out << fields << '|'), ...);
+    return out.str();
+}
+
 std::string fieldsOf(const Room& r) {
     std::string doors;
     for (const Door& door : r.doors) {
-        doors += door.name + ",";
+        doors += door.name;
+        doors += ',';
     }
-    return r.name + "|" + r.desc + "|" + std::to_string(r.isEnd) + "|" + doors;
+    return joined(r.name, r.desc, r.isEnd, doors);
 }
 
 std::string fieldsOf(const Creature& c) {
-    return c.name + "|" + c.desc + "|" + std::to_string(c.meet) + "|" + std::to_string(c.agr) +
-           "|" + std::to_string(c.str) + "|" + std::to_string(c.con) + "|" +
-           std::to_string(c.live) + "|" + std::to_string(c.attack) + "|" + std::to_string(c.def) +
-           "|" + std::to_string(c.exp) + "|" + std::to_string(c.isEnd);
+    return joined(c.name, c.desc, c.meet, c.agr, c.str, c.con, c.live, c.attack, c.def, c.exp,
+                  c.isEnd);
 }
 
 std::string fieldsOf(const Item& i) {
-    return i.name + "|" + i.desc + "|" + std::to_string(i.meet) + "|" + std::to_string(i.str) +
-           "|" + std::to_string(i.con) + "|" + std::to_string(i.def) + "|" +
-           std::to_string(i.attack) + "|" + std::to_string(i.live) + "|" +
-           std::to_string(i.curLive) + "|" + std::to_string(i.put) + "|" + std::to_string(i.isEnd);
+    return joined(i.name, i.desc, i.meet, i.str, i.con, i.def, i.attack, i.live, i.curLive,
+                  int{i.put}, i.isEnd);
 }
 
 std::string fieldsOf(const Hero& h) {
-    return h.name + "|" + h.desc + "|" + std::to_string(h.str) + "|" + std::to_string(h.con) + "|" +
-           std::to_string(h.live) + "|" + std::to_string(h.curLive) + "|" +
-           std::to_string(h.attack) + "|" + std::to_string(h.def) + "|" + std::to_string(h.exp) +
-           "|" + std::to_string(h.room != nullptr);
+    return joined(h.name, h.desc, h.str, h.con, h.live, h.curLive, h.attack, h.def, h.exp,
+                  h.room != nullptr);
 }
 
 TEST(CheckerAttributeUse, AgreesWithWhatTheLoaderSetsForEveryElementAndAttribute) {
@@ -98,7 +101,8 @@ TEST(CheckerAttributeUse, AgreesWithWhatTheLoaderSetsForEveryElementAndAttribute
         attributes.count = 1;
         attributes.entries[0].name = name;
         // A value that changes the field of any element that reads the attribute.
-        attributes.entries[0].value = name == "END" ? "A" : name == "START" ? "R" : "7";
+        const char value = code == ATTR_END ? 'A' : code == ATTR_START ? 'R' : '7';
+        attributes.entries[0].value.assign(1, value);
 
         const bool room = fieldsOf(createRoom(attributes, table)) != fieldsOf(Room{});
         const bool creature = fieldsOf(createCreature(attributes, table)) != fieldsOf(Creature{});

@@ -1,4 +1,5 @@
 // Loading a world with the game's own loader, and turning what it met into findings.
+#include <algorithm>
 #include <istream>
 
 #include "checker/checks.h"
@@ -21,41 +22,55 @@ void warning(CheckedWorld& world, const Tag& tag, std::string message) {
     addFinding(world.findings, tag.position, SEVERITY_WARNING, std::move(message));
 }
 
-// What a closing tag closed, for its message: "predmet 'mec' z radku 4".
-std::string closedElement(const CheckedWorld& world, const LoadNote& note, std::string_view& kind) {
+// The element a closing tag closed: its name, and how a message names it.
+struct Closed {
+    std::string_view element;
+    std::string described;  // "predmet 'mec' z radku 4"
+};
+
+Closed closedElement(const CheckedWorld& world, const LoadNote& note) {
     if (note.room != nullptr) {
-        kind = "ROOM";
-        return "mistnost " + quoted(note.room->name) + " z radku " +
-               lineOf(positionOf(world, note.room));
+        return {"ROOM", "mistnost " + quoted(note.room->name) + " z radku " +
+                            lineOf(positionOf(world, note.room))};
     }
     if (note.creature != nullptr) {
-        kind = "CREATURE";
-        return "potvoru " + quoted(note.creature->name) + " z radku " +
-               lineOf(positionOf(world, note.creature));
+        return {"CREATURE", "potvoru " + quoted(note.creature->name) + " z radku " +
+                                lineOf(positionOf(world, note.creature))};
     }
     if (note.item != nullptr) {
-        kind = "ITEM";
-        return "predmet " + quoted(note.item->name) + " z radku " +
-               lineOf(positionOf(world, note.item));
+        return {"ITEM", "predmet " + quoted(note.item->name) + " z radku " +
+                            lineOf(positionOf(world, note.item))};
     }
-    kind = "HERO";
     const TextPosition hero =
         world.heroTags.empty() ? TextPosition{} : world.heroTags.back().position;
-    return "hrdinu z radku " + lineOf(hero);
+    return {"HERO", "hrdinu z radku " + lineOf(hero)};
 }
 
 // A closing tag closes the innermost open element whatever its name: say so when they differ.
 // A DESC's closing tag has its own finding, at the DESC.
 void checkClosing(CheckedWorld& world, const LoadNote& note) {
-    std::string_view kind;
-    const std::string closed = closedElement(world, note, kind);
+    const Closed closed = closedElement(world, note);
     const std::string name = upcaseText(note.tag->name);
-    if (name != kind && name != "DESC") {
+    if (name != closed.element && name != "DESC") {
         warning(world, *note.tag,
-                "uzaviraci tag </" + escaped(note.tag->name) + "> uzavre " + closed +
+                "uzaviraci tag </" + escaped(note.tag->name) + "> uzavre " + closed.described +
                     "; hra jmeno uzaviraciho tagu neporovnava a uzavre vzdy posledni otevreny "
                     "prvek");
     }
+}
+
+// What the checker keeps of a record's tag: its name, kind, position and own attributes (the
+// reader leaves earlier tags' attributes in the entries past the count; the text is unused).
+Tag kept(const Tag& tag) {
+    Tag copy;
+    copy.name = tag.name;
+    copy.kind = tag.kind;
+    copy.position = tag.position;
+    copy.attributes.count = tag.attributes.count;
+    copy.attributes.ignored = tag.attributes.ignored;
+    std::copy_n(tag.attributes.entries.begin(), tag.attributes.count,
+                copy.attributes.entries.begin());
+    return copy;
 }
 
 void recordElement(CheckedWorld& world, const LoadNote& note) {
@@ -63,22 +78,22 @@ void recordElement(CheckedWorld& world, const LoadNote& note) {
     const KeywordTable& table = world.game.attributeTable;
     switch (note.event) {
         case LOAD_ROOM:
-            world.roomTags[note.room] = tag;
+            world.roomTags[note.room] = kept(tag);
             checkAttributes(ELEMENT_ROOM, tag, table, world.findings);
             checkRoomNames(*note.room, tag, table, world.findings);
             break;
         case LOAD_CREATURE:
-            world.creatureTags[note.creature] = tag;
+            world.creatureTags[note.creature] = kept(tag);
             checkAttributes(ELEMENT_CREATURE, tag, table, world.findings);
             checkThingName(ELEMENT_CREATURE, note.creature->name, tag, table, world.findings);
             break;
         case LOAD_ITEM:
-            world.itemTags[note.item] = tag;
+            world.itemTags[note.item] = kept(tag);
             checkAttributes(ELEMENT_ITEM, tag, table, world.findings);
             checkThingName(ELEMENT_ITEM, note.item->name, tag, table, world.findings);
             break;
         case LOAD_HERO:
-            world.heroTags.push_back(tag);
+            world.heroTags.push_back(kept(tag));
             checkAttributes(ELEMENT_HERO, tag, table, world.findings);
             break;
         case LOAD_DESC:

@@ -60,7 +60,10 @@ std::string escaped(std::string_view text) {
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + escaped(text) + "'";
+    std::string out = "'";
+    out += escaped(text);
+    out += '\'';
+    return out;
 }
 
 void checkRoomNames(const Room& room, const Tag& tag, const KeywordTable& table,

@@ -43,7 +43,10 @@ std::vector<const Record*> inFileOrder(const std::forward_list<Record>& list) {
 std::string itemNames(const ItemList& items) {
     std::string names;
     for (const Item* item : inFileOrder(items)) {
-        names += (names.empty() ? "" : ", ") + shownName(item->name);
+        if (!names.empty()) {
+            names += ", ";
+        }
+        names += shownName(item->name);
         if (item->isEnd) {
             names += " [cil]";
         }
@@ -81,7 +84,8 @@ std::string worldMap(const CheckedWorld& world) {
     std::unordered_map<const Room*, std::string> ids;
     std::string dot = "digraph vrdol {\n  node [shape=box];\n";
     for (const Room* room : rooms) {
-        const std::string id = "r" + std::to_string(ids.size() + 1);
+        std::string id = "r";
+        id += std::to_string(ids.size() + 1);
         ids[room] = id;
         const bool start = room == world.game.hero.room;
         dot += "  " + id + " [label=\"" + roomLabel(*room, start) + "\"";
