@@ -15,6 +15,7 @@
 #include "checks.h"
 #include "fake_console.h"
 #include "game_input.h"
+#include "platform/text.h"
 #include "shell/shell.h"
 
 namespace vrdol::fuzz {
@@ -34,6 +35,9 @@ struct CheckingConsole : FakeConsole {
         checkWorld(*game);
         require(game->roomList.empty() || game->hero.room != nullptr,
                 "a world is loaded but the hero stands in no room");
+        require(game->commandWord.size() <= kShortTextMax &&
+                    game->commandArgument.size() <= kShortTextMax,
+                "the command reader keeps more than a short text");
     }
     std::optional<std::string> readLine() override {
         checkNow();
