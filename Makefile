@@ -51,8 +51,8 @@ BENCH_FLAGS ?= --benchmark_repetitions=5
 bench-packages:
 	scripts/ensure-packages cmake g++ libbenchmark-dev libexpat1-dev libpugixml-dev
 
-bench: bench-packages
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVRDOL_BENCH=ON -DVRDOL_TESTS=OFF
+bench: test-packages bench-packages
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVRDOL_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vrdol vrdol_worldgen vrdol_bench vrdol_peak_load
 	mkdir -p $(BENCH_BUILD)/worlds
 	for rooms in $(BENCH_ROOMS); do \
