@@ -20,9 +20,9 @@ namespace vrdol {
 
 struct FakeConsole : Console {
     std::string transcript;
-    std::deque<std::string> lines;  // typed lines, in order; none left is the end of input
-    int keys = 0;                   // key presses available; none left is the end of input
-    std::deque<unsigned> draws;     // random draws, each taken modulo n; none left gives 0
+    std::deque<std::string> lines;     // typed lines, in order; none left is the end of input
+    int keys = 0;                      // key presses available; none left is the end of input
+    std::deque<unsigned> draws;        // random draws, each taken modulo n; none left gives 0
     std::vector<unsigned> drawRanges;  // the n of every random(n), in order
     int color = -1;                    // unknown until the first switch
     int seeds = 0;

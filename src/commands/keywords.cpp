@@ -9,16 +9,35 @@ void fillCommandTable(KeywordTable& table) {
         const char* text;
         KeywordCode code;
     } kWords[] = {
-        {1, "JDI", CMD_GO},          {2, "BEZ", CMD_GO},          {3, "G", CMD_GO},
-        {5, "SEBER", CMD_TAKE},      {6, "ZVEDNI", CMD_TAKE},     {7, "T", CMD_TAKE},
-        {8, "USE", CMD_USE},         {9, "U", CMD_USE},           {10, "UTOC", CMD_ATTACK},
-        {11, "ZABIJ", CMD_ATTACK},   {12, "PAREJ", CMD_ATTACK},   {13, "A", CMD_ATTACK},
-        {14, "KOUKAM", CMD_LOOK},    {15, "L", CMD_LOOK},         {16, "CHAR", CMD_CHARACTER},
-        {17, "C", CMD_CHARACTER},    {18, "INV", CMD_INVENTORY},  {19, "I", CMD_INVENTORY},
-        {20, "ZKOUMAT", CMD_EXAMINE}, {21, "UKAZ", CMD_EXAMINE},  {22, "E", CMD_EXAMINE},
-        {23, "ZAHOD", CMD_DROP},     {24, "POLOZ", CMD_DROP},     {25, "P", CMD_DROP},
-        {26, "PRAVA", CMD_RIGHT_HAND}, {27, "LEVA", CMD_LEFT_HAND}, {28, "TELO", CMD_BODY},
-        {29, "POUZIJ", CMD_USE},     {30, "KONEC", CMD_QUIT},
+        {1, "JDI", CMD_GO},
+        {2, "BEZ", CMD_GO},
+        {3, "G", CMD_GO},
+        {5, "SEBER", CMD_TAKE},
+        {6, "ZVEDNI", CMD_TAKE},
+        {7, "T", CMD_TAKE},
+        {8, "USE", CMD_USE},
+        {9, "U", CMD_USE},
+        {10, "UTOC", CMD_ATTACK},
+        {11, "ZABIJ", CMD_ATTACK},
+        {12, "PAREJ", CMD_ATTACK},
+        {13, "A", CMD_ATTACK},
+        {14, "KOUKAM", CMD_LOOK},
+        {15, "L", CMD_LOOK},
+        {16, "CHAR", CMD_CHARACTER},
+        {17, "C", CMD_CHARACTER},
+        {18, "INV", CMD_INVENTORY},
+        {19, "I", CMD_INVENTORY},
+        {20, "ZKOUMAT", CMD_EXAMINE},
+        {21, "UKAZ", CMD_EXAMINE},
+        {22, "E", CMD_EXAMINE},
+        {23, "ZAHOD", CMD_DROP},
+        {24, "POLOZ", CMD_DROP},
+        {25, "P", CMD_DROP},
+        {26, "PRAVA", CMD_RIGHT_HAND},
+        {27, "LEVA", CMD_LEFT_HAND},
+        {28, "TELO", CMD_BODY},
+        {29, "POUZIJ", CMD_USE},
+        {30, "KONEC", CMD_QUIT},
     };
     for (const auto& word : kWords) {
         table[word.entry - 1] = KeywordEntry{word.text, word.code};
@@ -26,9 +45,9 @@ void fillCommandTable(KeywordTable& table) {
 }
 
 void fillAttributeTable(KeywordTable& table) {
-    static const char* const kNames[] = {"NAME", "DESC", "MEET",  "STR",   "CON",
-                                         "DEF",  "ATTACK", "LIVE", "PUT",  "EXP",
-                                         "DOORS", "START", "END",  "CURLIVE", "AGR"};
+    static const char* const kNames[] = {"NAME",  "DESC",   "MEET", "STR",     "CON",
+                                         "DEF",   "ATTACK", "LIVE", "PUT",     "EXP",
+                                         "DOORS", "START",  "END",  "CURLIVE", "AGR"};
     KeywordCode code = 1;
     for (const char* name : kNames) {
         table[code - 1] = KeywordEntry{name, code};

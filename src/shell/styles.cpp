@@ -2,14 +2,18 @@
 
 namespace vrdol {
 
-void styleInput(Console& console) { console.setColor(COLOR_LIGHT_GRAY); }
+void styleInput(Console& console) {
+    console.setColor(COLOR_LIGHT_GRAY);
+}
 
 void writeLabel(Console& console, std::string_view text) {
     console.setColor(COLOR_WHITE);
     console.write(text);
 }
 
-void styleValue(Console& console) { console.setColor(COLOR_YELLOW); }
+void styleValue(Console& console) {
+    console.setColor(COLOR_YELLOW);
+}
 
 void writeValueLine(Console& console, std::string_view text) {
     console.setColor(COLOR_YELLOW);
@@ -26,6 +30,8 @@ void writeSuccessLine(Console& console, std::string_view text) {
     writeLine(console, text);
 }
 
-void styleSuccess(Console& console) { console.setColor(COLOR_LIGHT_BLUE); }
+void styleSuccess(Console& console) {
+    console.setColor(COLOR_LIGHT_BLUE);
+}
 
 }  // namespace vrdol
