@@ -76,9 +76,9 @@ FUZZ_FLAGS ?=
 fuzz-packages:
 	scripts/ensure-packages cmake clang libclang-rt-14-dev
 
-fuzz: fuzz-packages
+fuzz: test-packages fuzz-packages
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DVRDOL_FUZZ=ON -DVRDOL_TESTS=OFF
+	  -DVRDOL_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),vrdol_fuzz_$(t))
 	@status=0; for target in $(FUZZ_TARGETS); do \
 	  rm -rf $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/tmp; \
@@ -100,8 +100,8 @@ MEMCHECK_SCRIPTS ?= $(wildcard fuzz/memcheck/*.txt)
 memcheck-packages:
 	scripts/ensure-packages cmake g++ valgrind
 
-memcheck: memcheck-packages
-	cmake -S . -B $(MEMCHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVRDOL_TESTS=OFF
+memcheck: test-packages memcheck-packages
+	cmake -S . -B $(MEMCHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(MEMCHECK_BUILD) -j $(JOBS) --target vrdol
 	for script in $(MEMCHECK_SCRIPTS); do \
 	  echo "memcheck $$script"; \
