@@ -185,50 +185,7 @@ void checkDescAttributes(const Tag& tag, std::vector<Finding>& findings) {
     }
 }
 
-// The value of `c` as a digit of `base` (10 or 16), or -1.
-int digitValue(char c, int base) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (base == 16 && c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (base == 16 && c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 }  // namespace
-
-WorldNumber readWorldNumber(std::string_view value) {
-    std::size_t at = value.find_first_not_of(' ');
-    if (at == std::string_view::npos) {
-        return {};
-    }
-    const bool negative = value[at] == '-';
-    if (value[at] == '+' || value[at] == '-') {
-        ++at;
-    }
-    int base = 10;
-    if (at < value.size() && value[at] == '$') {
-        base = 16;
-        ++at;
-    }
-    if (at == value.size()) {
-        return {};
-    }
-    constexpr std::int64_t kFarBeyond = std::int64_t{1} << 40;
-    std::int64_t magnitude = 0;
-    for (; at < value.size(); ++at) {
-        const int digit = digitValue(value[at], base);
-        if (digit < 0) {
-            return {};
-        }
-        magnitude = std::min(magnitude * base + digit, kFarBeyond);
-    }
-    return {true, negative ? -magnitude : magnitude};
-}
 
 bool elementUses(ElementKind element, KeywordCode code) {
     return useOf(element, code) != USE_NONE;

@@ -8,6 +8,7 @@
 
 #include "checker/checker.h"
 #include "commands/keywords.h"
+#include "world/loader.h"
 
 namespace vrdol {
 
@@ -34,14 +35,6 @@ std::string escaped(std::string_view text);
 // The position of the last attribute of the tag whose code is `code` (the one that counts),
 // or the tag's own position when it has none.
 TextPosition attributePosition(const Tag& tag, KeywordCode code, const KeywordTable& table);
-
-// A world file's number as the game reads it, before it is fitted into its field: `valid`
-// false when the game reads the value as 0 because it is no number at all.
-struct WorldNumber {
-    bool valid = false;
-    std::int64_t value = 0;  // stops growing far beyond every field's range
-};
-WorldNumber readWorldNumber(std::string_view value);
 
 // True when the element sets something from the attribute of `code` (ROOM, CREATURE, ITEM and
 // HERO; DESC and WORLD set nothing from attributes by their code).

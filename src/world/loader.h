@@ -58,9 +58,16 @@ struct LoadOptions {
 // everything loaded is released again, unless `options` keeps it.
 bool loadWorld(Game& game, const LoadOptions& options = {});
 
-// A world file's number: optional leading spaces, an optional sign, then decimal digits or "$"
-// and hexadecimal digits, and nothing after them; anything else is 0. A number beyond the
-// 16-bit range gives the nearest end of it.
+// A world file's number as written, before it is fitted into a field: optional leading spaces,
+// an optional sign, then decimal digits or "$" and hexadecimal digits, and nothing after them.
+struct WorldNumber {
+    bool valid = false;      // false when the value is no number at all (read as 0)
+    std::int64_t value = 0;  // stops growing far beyond every field's range
+};
+WorldNumber readWorldNumber(std::string_view value);
+
+// The number of a world file's value fitted into 16 bits: 0 when it is no number, the nearest
+// end of the range when it lies beyond it.
 std::int16_t toNumber(std::string_view value);
 
 // Sets the room's doors from a DOORS value: names separated by runs of spaces.

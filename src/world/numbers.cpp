@@ -23,14 +23,13 @@ int digitValue(char c, int base) {
 
 }  // namespace
 
-std::int16_t toNumber(std::string_view value) {
+WorldNumber readWorldNumber(std::string_view value) {
     std::size_t at = value.find_first_not_of(' ');
     if (at == std::string_view::npos) {
-        return 0;
+        return {};
     }
-    bool negative = false;
+    const bool negative = value[at] == '-';
     if (value[at] == '+' || value[at] == '-') {
-        negative = value[at] == '-';
         ++at;
     }
     int base = 10;
@@ -39,20 +38,24 @@ std::int16_t toNumber(std::string_view value) {
         ++at;
     }
     if (at == value.size()) {
-        return 0;  // a lone sign or "$": no digits
+        return {};  // a lone sign or "$": no digits
     }
-    // The magnitude stops growing just past the 16-bit range, so any run of digits is safe.
-    constexpr std::int32_t kPastRange = 32769;
-    std::int32_t magnitude = 0;
+    // The magnitude stops growing far past every field's range, so any run of digits is safe.
+    constexpr std::int64_t kFarBeyond = std::int64_t{1} << 40;
+    std::int64_t magnitude = 0;
     for (; at < value.size(); ++at) {
         const int digit = digitValue(value[at], base);
         if (digit < 0) {
-            return 0;
+            return {};
         }
-        magnitude = std::min(magnitude * base + digit, kPastRange);
+        magnitude = std::min(magnitude * base + digit, kFarBeyond);
     }
-    const std::int32_t number = negative ? -magnitude : magnitude;
-    return static_cast<std::int16_t>(std::clamp<std::int32_t>(number, INT16_MIN, INT16_MAX));
+    return {true, negative ? -magnitude : magnitude};
+}
+
+std::int16_t toNumber(std::string_view value) {
+    const WorldNumber number = readWorldNumber(value);
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(number.value, INT16_MIN, INT16_MAX));
 }
 
 }  // namespace vrdol
