@@ -37,13 +37,13 @@ struct FakeConsole : Console {
     void setColor(int newColor) override {
         if (newColor != color) {
             color = newColor;
-            transcript += "{" + std::to_string(newColor) + "}";
+            mark(std::to_string(newColor));
         }
     }
     void write(std::string_view text) override { transcript += encodeForTerminal(text); }
     void clearScreen() override { transcript += "{CLEAR}"; }
     void moveCursor(int column, int row) override {
-        transcript += "{GOTO " + std::to_string(column) + "," + std::to_string(row) + "}";
+        mark("GOTO " + std::to_string(column) + "," + std::to_string(row));
     }
     std::optional<std::string> readLine() override {
         if (lines.empty()) {
@@ -52,7 +52,8 @@ struct FakeConsole : Console {
         }
         std::string line = cutText(lines.front());
         lines.pop_front();
-        transcript += encodeForTerminal(line) + "\n";
+        transcript += encodeForTerminal(line);
+        transcript += '\n';
         return line;
     }
     void waitKey() override {
@@ -62,9 +63,7 @@ struct FakeConsole : Console {
             --keys;
         }
     }
-    void pause(int milliseconds) override {
-        transcript += "{PAUSE " + std::to_string(milliseconds) + "}";
-    }
+    void pause(int milliseconds) override { mark("PAUSE " + std::to_string(milliseconds)); }
     void seedRandom() override { ++seeds; }
     unsigned random(unsigned n) override {
         drawRanges.push_back(n);
@@ -74,6 +73,14 @@ struct FakeConsole : Console {
             draws.pop_front();
         }
         return n == 0 ? 0 : value % n;
+    }
+
+  private:
+    // Appends "{what}"; piece by piece, which g++ 12 at -O3 does not mistake for overlap.
+    void mark(const std::string& what) {
+        transcript += '{';
+        transcript += what;
+        transcript += '}';
     }
 };
 

@@ -22,51 +22,73 @@ std::size_t foldedHash(std::string_view name) {
     return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
-bool sameFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
+// True when `name` folded is the slot's folded name.
+bool holdsName(const RoomIndex& index, const RoomSlot& slot, std::string_view name) {
+    if (slot.nameSize != name.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldLetter(a[i]) != foldLetter(b[i])) {
+    const char* folded = index.names.data() + slot.nameAt;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (foldLetter(name[i]) != folded[i]) {
             return false;
         }
     }
     return true;
 }
 
-// The slot holding a room named `name`, or the free slot where such a room would go.
-std::size_t slotFor(const std::vector<Room*>& slots, std::string_view name) {
-    const std::size_t mask = slots.size() - 1;
-    std::size_t slot = foldedHash(name) & mask;
-    while (slots[slot] != nullptr && !sameFolded(slots[slot]->name, name)) {
-        slot = (slot + 1) & mask;
+// The slot holding a room named `name`, whose hash is `hash`, or the free slot where such a
+// room would go.
+std::size_t slotFor(const RoomIndex& index, std::string_view name, std::size_t hash) {
+    const std::size_t mask = index.slots.size() - 1;
+    std::size_t at = hash & mask;
+    for (;;) {
+        const RoomSlot& slot = index.slots[at];
+        if (slot.room == nullptr || (slot.hash == hash && holdsName(index, slot, name))) {
+            return at;
+        }
+        at = (at + 1) & mask;
     }
-    return slot;
 }
 
-// Keeps at most half of the slots in use, so probe runs stay short.
+// Keeps at most half of the slots in use, so probe runs stay short. Every name in the index
+// differs from the others, so a slot is moved to the first free place from its hash on.
 void makeRoomForOneMore(RoomIndex& index) {
     if (!index.slots.empty() && (index.used + 1) * 2 <= index.slots.size()) {
         return;
     }
-    std::vector<Room*> grown(index.slots.empty() ? kFirstSize : index.slots.size() * 2, nullptr);
-    for (Room* room : index.slots) {
-        if (room != nullptr) {
-            grown[slotFor(grown, room->name)] = room;
+    std::vector<RoomSlot> grown(index.slots.empty() ? kFirstSize : index.slots.size() * 2);
+    const std::size_t mask = grown.size() - 1;
+    for (const RoomSlot& slot : index.slots) {
+        if (slot.room != nullptr) {
+            std::size_t at = slot.hash & mask;
+            while (grown[at].room != nullptr) {
+                at = (at + 1) & mask;
+            }
+            grown[at] = slot;
         }
     }
     index.slots = std::move(grown);
+}
+
+// Makes `slot`, a free one, hold `room` under its name.
+void fillSlot(RoomIndex& index, RoomSlot& slot, std::size_t hash, Room& room) {
+    slot = {hash, index.names.size(), room.name.size(), &room};
+    for (char c : room.name) {
+        index.names += foldLetter(c);
+    }
+    ++index.used;
 }
 
 }  // namespace
 
 void indexPushedRoom(RoomIndex& index, Room& room) {
     makeRoomForOneMore(index);
-    Room*& slot = index.slots[slotFor(index.slots, room.name)];
-    if (slot == nullptr) {
-        ++index.used;
+    const std::size_t hash = foldedHash(room.name);
+    RoomSlot& slot = index.slots[slotFor(index, room.name, hash)];
+    if (slot.room == nullptr) {
+        fillSlot(index, slot, hash, room);
     }
-    slot = &room;
+    slot.room = &room;  // the room nearer the head of the list wins its name
     if (index.fallback == nullptr) {
         index.fallback = &room;
     }
@@ -76,10 +98,10 @@ RoomIndex indexRooms(RoomList& rooms) {
     RoomIndex index;
     for (Room& room : rooms) {
         makeRoomForOneMore(index);
-        Room*& slot = index.slots[slotFor(index.slots, room.name)];
-        if (slot == nullptr) {  // a room nearer the head keeps its name
-            slot = &room;
-            ++index.used;
+        const std::size_t hash = foldedHash(room.name);
+        RoomSlot& slot = index.slots[slotFor(index, room.name, hash)];
+        if (slot.room == nullptr) {  // a room nearer the head keeps its name
+            fillSlot(index, slot, hash, room);
         }
         index.fallback = &room;
     }
@@ -90,7 +112,7 @@ Room* findIndexedRoom(const RoomIndex& index, std::string_view name) {
     if (index.used == 0) {
         return nullptr;
     }
-    Room* room = index.slots[slotFor(index.slots, name)];
+    Room* room = index.slots[slotFor(index, name, foldedHash(name))].room;
     return room != nullptr ? room : index.fallback;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +13,20 @@
 
 namespace vrdol {
 
+// One place of the index. The name's hash and its folded copy are kept here, so that a probe
+// and a rehash never reach into a room: in a large world the rooms are far apart in memory.
+struct RoomSlot {
+    std::size_t hash = 0;
+    std::size_t nameAt = 0;  // where the folded name starts in RoomIndex::names
+    std::size_t nameSize = 0;
+    Room* room = nullptr;  // nullptr: a free slot
+};
+
 struct RoomIndex {
-    std::vector<Room*> slots;  // open addressing by the name's hash; nullptr is a free slot
-    std::size_t used = 0;      // slots holding a room
-    Room* fallback = nullptr;  // the answer for a name no room has: the last room of the list
+    std::vector<RoomSlot> slots;  // open addressing by the name's hash
+    std::string names;            // the folded names of the indexed rooms, one after another
+    std::size_t used = 0;         // slots holding a room
+    Room* fallback = nullptr;     // the answer for a name no room has: the last room of the list
 };
 
 // Adds `room`, just pushed onto the front of the indexed list: it replaces a room of the same
