@@ -22,7 +22,7 @@
 
 #include "child_process.h"
 #include "memory_stream.h"
-#include "null_console.h"
+#include "platform/null_console.h"
 #include "other_parsers.h"
 #include "our_load.h"
 #include "xml/tag_reader.h"

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "null_console.h"
+#include "platform/null_console.h"
 #include "our_load.h"
 
 namespace {
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         std::cerr << "vrdol_peak_load: cannot open " << argv[1] << "\n";
         return 1;
     }
-    vrdol::bench::NullConsole console;
+    vrdol::NullConsole console;
     if (!vrdol::bench::loadAndRelease(console, file)) {
         std::cerr << "vrdol_peak_load: the world gave the hero no starting room\n";
         return 1;

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "checker/null_console.h"
+#include "platform/null_console.h"
 #include "world/game.h"
 #include "xml/tag_reader.h"
 

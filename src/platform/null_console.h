@@ -1,4 +1,5 @@
-// A console that shows nothing and never waits, so a benchmark measures only the work done.
+// A console that shows nothing, reads nothing and never waits: for loading worlds without a
+// screen (the checker) and for measuring only the work done (the benchmarks).
 #pragma once
 
 #include <optional>
@@ -7,7 +8,7 @@
 
 #include "platform/console.h"
 
-namespace vrdol::bench {
+namespace vrdol {
 
 struct NullConsole : Console {
     void setColor(int) override {}
@@ -21,4 +22,4 @@ struct NullConsole : Console {
     unsigned random(unsigned) override { return 0; }
 };
 
-}  // namespace vrdol::bench
+}  // namespace vrdol
