@@ -24,7 +24,8 @@ struct GameInput {
 
 // Splits `bytes` into the sections. Typed lines: split at each "\n", a last "\n" adding no
 // empty line, at most kMaxTypedLines kept. Draws: each two bytes, low byte first, are one draw
-// (0 to 65535); an odd last byte is dropped. Keys: the value of the section's first byte.
+// (0 to 65535); an odd last byte is dropped; the target deals them again from the first when
+// they run out. Keys: the value of the section's first byte.
 GameInput splitGameInput(std::string_view bytes);
 
 }  // namespace vrdol::fuzz

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -30,6 +31,7 @@ struct CheckingConsole : FakeConsole {
     using FakeConsole::FakeConsole;
 
     const Game* game = nullptr;
+    std::vector<unsigned> cycle;  // the input's draws, dealt again whenever they run out
 
     void checkNow() const {
         checkWorld(*game);
@@ -46,6 +48,14 @@ struct CheckingConsole : FakeConsole {
     void waitKey() override {
         checkNow();
         FakeConsole::waitKey();
+    }
+    // Dealing the draws again keeps fights as short as the input makes them: with every draw 0
+    // both sides miss until the fight is broken off, which would make most games slow.
+    unsigned random(unsigned n) override {
+        if (draws.empty()) {
+            draws.assign(cycle.begin(), cycle.end());
+        }
+        return FakeConsole::random(n);
     }
 };
 
@@ -91,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckingConsole console(input.lines, input.draws, input.keys);
     Game game(console);
     console.game = &game;
+    console.cycle = input.draws;
     game.dataRoot = dataRoot().string();
     require(runProgram(game) == 0, "the run ends with another exit code than 0");
     // Checked while the game still exists: the program itself must have released the world.
