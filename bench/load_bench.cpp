@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "memory_stream.h"
+#include "xml/memory_stream.h"
 #include "platform/null_console.h"
 #include "other_parsers.h"
 #include "our_load.h"

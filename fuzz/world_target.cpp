@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "byte_stream.h"
 #include "checks.h"
 #include "fake_console.h"
 #include "world/loader.h"
 #include "world/teardown.h"
+#include "xml/memory_stream.h"
 
 namespace vrdol::fuzz {
 
@@ -18,9 +18,9 @@ namespace {
 // The tag stream: every tag within the limits, progress on every tag, and once the input is
 // exhausted every later call reports the end again.
 void readEveryTag(std::string_view bytes) {
-    ByteStream stream(bytes);
+    MemoryStream stream(bytes);
     DataFile file;
-    openDataStream(file, stream.in);
+    openDataStream(file, stream);
     Tag tag;
     std::size_t tags = 0;
     while (readTag(file, tag)) {
@@ -58,8 +58,8 @@ LoadOptions observing(Seen& seen, bool keepRefusedWorld) {
 
 // Loads the bytes; returns whether the world was taken.
 bool load(Game& game, std::string_view bytes, bool keepRefusedWorld) {
-    ByteStream stream(bytes);
-    openDataStream(game.worldFile, stream.in);
+    MemoryStream stream(bytes);
+    openDataStream(game.worldFile, stream);
     Seen seen;
     const bool loaded = loadWorld(game, observing(seen, keepRefusedWorld));
     if (!loaded && !keepRefusedWorld) {

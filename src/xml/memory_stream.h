@@ -1,11 +1,12 @@
-// An input stream over bytes already in memory, read in place without a copy.
+// An input stream over bytes already in memory, read in place without a copy: for reading a
+// world from memory (fuzzing, benchmarks); the bytes must outlive the stream.
 #pragma once
 
 #include <istream>
 #include <streambuf>
 #include <string_view>
 
-namespace vrdol::bench {
+namespace vrdol {
 
 struct MemoryBuffer : std::streambuf {
     explicit MemoryBuffer(std::string_view bytes) {
@@ -23,4 +24,4 @@ struct MemoryStream : std::istream {
     MemoryBuffer buffer;
 };
 
-}  // namespace vrdol::bench
+}  // namespace vrdol
