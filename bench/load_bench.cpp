@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "child_process.h"
-#include "xml/memory_stream.h"
-#include "platform/null_console.h"
 #include "other_parsers.h"
 #include "our_load.h"
+#include "platform/null_console.h"
+#include "xml/memory_stream.h"
 #include "xml/tag_reader.h"
 
 namespace vrdol::bench {

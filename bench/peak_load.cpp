@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string>
 
-#include "platform/null_console.h"
 #include "our_load.h"
+#include "platform/null_console.h"
 
 namespace {
 

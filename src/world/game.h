@@ -15,7 +15,7 @@ struct Game {
     explicit Game(Console& console) : console(console) {}
 
     Console& console;
-    RoomList roomList;     // every room of the loaded world
+    RoomList roomList;  // every room of the loaded world
     Hero hero;
     bool gameRunning = false;  // true while a game is played; a goal clears it
     DataFile worldFile;

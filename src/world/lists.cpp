@@ -12,7 +12,7 @@ namespace {
 // The position just before `record` in `list`, found by identity; `record` must be in it.
 template <class Record>
 typename std::forward_list<Record>::iterator before(const Record& record,
-                                                   std::forward_list<Record>& list) {
+                                                    std::forward_list<Record>& list) {
     auto previous = list.before_begin();
     for (auto it = list.begin(); it != list.end(); previous = it, ++it) {
         if (&*it == &record) {
@@ -35,7 +35,9 @@ Record* findByName(std::string_view name, std::forward_list<Record>& list) {
 
 }  // namespace
 
-Room& pushRoom(Room&& room, RoomList& list) { return list.emplace_front(std::move(room)); }
+Room& pushRoom(Room&& room, RoomList& list) {
+    return list.emplace_front(std::move(room));
+}
 
 Room* findRoomByName(std::string_view name, RoomList& list) {
     Room* last = nullptr;
@@ -48,9 +50,13 @@ Room* findRoomByName(std::string_view name, RoomList& list) {
     return last;
 }
 
-Item* findItem(std::string_view name, ItemList& list) { return findByName(name, list); }
+Item* findItem(std::string_view name, ItemList& list) {
+    return findByName(name, list);
+}
 
-Item& pushItem(Item&& item, ItemList& list) { return list.emplace_front(std::move(item)); }
+Item& pushItem(Item&& item, ItemList& list) {
+    return list.emplace_front(std::move(item));
+}
 
 void appendItems(ItemList& chain, ItemList& list) {
     auto last = list.before_begin();
@@ -64,7 +70,9 @@ void moveItem(const Item& item, ItemList& from, ItemList& to) {
     to.splice_after(to.before_begin(), from, before(item, from));
 }
 
-void eraseItem(const Item& item, ItemList& list) { list.erase_after(before(item, list)); }
+void eraseItem(const Item& item, ItemList& list) {
+    list.erase_after(before(item, list));
+}
 
 Creature* findCreature(std::string_view name, CreatureList& list) {
     return findByName(name, list);

@@ -42,7 +42,7 @@ struct LiveCount {
 struct Room;
 
 struct Door {
-    std::string name;       // the room it leads to, as DOORS writes it; never holds a space
+    std::string name;        // the room it leads to, as DOORS writes it; never holds a space
     Room* target = nullptr;  // set once the whole file is read
 };
 
@@ -111,8 +111,14 @@ struct Hero {
 };
 
 // How many records of each kind exist right now.
-inline long liveRooms() { return LiveCount<Room>::alive; }
-inline long liveCreatures() { return LiveCount<Creature>::alive; }
-inline long liveItems() { return LiveCount<Item>::alive; }
+inline long liveRooms() {
+    return LiveCount<Room>::alive;
+}
+inline long liveCreatures() {
+    return LiveCount<Creature>::alive;
+}
+inline long liveItems() {
+    return LiveCount<Item>::alive;
+}
 
 }  // namespace vrdol
