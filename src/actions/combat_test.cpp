@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_console.h"
+#include "test_records.h"
 #include "world/lists.h"
 
 namespace vrdol {
@@ -50,21 +51,6 @@ struct World {
         return pushCreature(std::move(creature), room->creatures);
     }
 };
-
-Item makeItem(const std::string& name) {
-    Item item;
-    item.name = name;
-    item.put = PUT_CARRY;
-    return item;
-}
-
-std::string names(const ItemList& list) {
-    std::string text;
-    for (const Item& item : list) {
-        text += item.name + ";";
-    }
-    return text;
-}
 
 std::string repeat(const std::string& text, int times) {
     std::string all;
@@ -120,7 +106,7 @@ TEST(Combat, AFightToTheCreaturesDeathDropsItsLoot) {
     EXPECT_EQ(hero.exp, 12);
     EXPECT_TRUE(world.room->creatures.empty());
     EXPECT_EQ(liveCreatures(), creaturesBefore - 1);
-    EXPECT_EQ(names(world.room->items), "Kamen;Kozesina;");
+    EXPECT_EQ(itemNames(world.room->items), "Kamen;Kozesina;");
     EXPECT_TRUE(world.game.gameRunning);
 }
 
@@ -219,7 +205,7 @@ TEST(Combat, KillingTheGoalCreatureWins) {
     EXPECT_FALSE(world.game.gameRunning);
     EXPECT_EQ(hero.exp, 100);
     EXPECT_TRUE(world.room->creatures.empty());
-    EXPECT_EQ(names(world.room->items), "Stit;Koruna;");
+    EXPECT_EQ(itemNames(world.room->items), "Stit;Koruna;");
 }
 
 TEST(Combat, AFightThatCannotEndIsBrokenOff) {

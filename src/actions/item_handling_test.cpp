@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fake_console.h"
+#include "test_records.h"
 #include "world/lists.h"
 
 namespace vrdol {
@@ -50,27 +51,12 @@ struct World {
     }
 };
 
-Item makeItem(const std::string& name, std::uint8_t put) {
-    Item item;
-    item.name = name;
-    item.put = put;
-    return item;
-}
-
-std::string names(const ItemList& list) {
-    std::string text;
-    for (const Item& item : list) {
-        text += item.name + ";";
-    }
-    return text;
-}
-
 // Where every item is and what the hero's statistics are, to show that nothing changed.
 std::string snapshot(const Game& game) {
     const Hero& hero = game.hero;
-    return "room=" + names(hero.room->items) + " inv=" + names(hero.inventory) +
-           " s0=" + names(hero.slots[0]) + " s1=" + names(hero.slots[1]) +
-           " s2=" + names(hero.slots[2]) + " str=" + std::to_string(hero.str) +
+    return "room=" + itemNames(hero.room->items) + " inv=" + itemNames(hero.inventory) +
+           " s0=" + itemNames(hero.slots[0]) + " s1=" + itemNames(hero.slots[1]) +
+           " s2=" + itemNames(hero.slots[2]) + " str=" + std::to_string(hero.str) +
            " con=" + std::to_string(hero.con) + " def=" + std::to_string(hero.def) +
            " attack=" + std::to_string(hero.attack) + " live=" + std::to_string(hero.live) +
            " curLive=" + std::to_string(hero.curLive) +
@@ -103,8 +89,8 @@ TEST(ItemHandling, TakeFollowsThePlacementClass) {
         takeItem(world.game, "vec");
         EXPECT_EQ(world.takeTranscript(), c.take);
         const bool taken = c.take == kTaken;
-        EXPECT_EQ(names(world.hero().inventory), taken ? "Vec;" : "");
-        EXPECT_EQ(names(world.room->items), taken ? "" : "Vec;");
+        EXPECT_EQ(itemNames(world.hero().inventory), taken ? "Vec;" : "");
+        EXPECT_EQ(itemNames(world.room->items), taken ? "" : "Vec;");
         EXPECT_TRUE(world.game.gameRunning);
     }
 }
@@ -128,7 +114,7 @@ TEST(ItemHandling, EquipFollowsThePlacementClassInEachSlot) {
             const std::string& expected = c.*(s.line);
             EXPECT_EQ(world.takeTranscript(), expected);
             if (expected == kEquipped) {
-                EXPECT_EQ(names(world.hero().slots[s.slot]), "Vec;");
+                EXPECT_EQ(itemNames(world.hero().slots[s.slot]), "Vec;");
                 EXPECT_TRUE(world.hero().inventory.empty());
                 EXPECT_EQ(world.hero().str, 3);
             } else {
@@ -218,8 +204,8 @@ TEST(ItemHandling, EquipIntoAnOccupiedSlotPutsTheOldItemBack) {
     equipItem(world.game, "novy mec", hero.inventory, SLOT_RIGHT_HAND);
 
     EXPECT_EQ(world.takeTranscript(), kEquipped);
-    EXPECT_EQ(names(hero.slots[SLOT_RIGHT_HAND]), "Novy mec;");
-    EXPECT_EQ(names(hero.inventory), "Stary mec;Lano;");
+    EXPECT_EQ(itemNames(hero.slots[SLOT_RIGHT_HAND]), "Novy mec;");
+    EXPECT_EQ(itemNames(hero.inventory), "Stary mec;Lano;");
     EXPECT_EQ(hero.str, 1);
     EXPECT_EQ(hero.attack, 2);
     EXPECT_EQ(hero.curLive, 15);  // the old sword's healing stays
@@ -240,13 +226,13 @@ TEST(ItemHandling, DropPrefersTheInventoryThenTheSlotsInOrder) {
 
     dropItem(world.game, "mec");
     EXPECT_EQ(world.takeTranscript(), "{9}Zahodi jsi Mec\n");
-    EXPECT_EQ(names(world.room->items), "Mec;Kamen;");
-    EXPECT_EQ(names(hero.slots[SLOT_RIGHT_HAND]), "MEC;");
+    EXPECT_EQ(itemNames(world.room->items), "Mec;Kamen;");
+    EXPECT_EQ(itemNames(hero.slots[SLOT_RIGHT_HAND]), "MEC;");
     EXPECT_EQ(hero.str, 2);
 
     dropItem(world.game, "mec");
     EXPECT_EQ(world.takeTranscript(), "{9}Zahodi jsi MEC\n");
-    EXPECT_EQ(names(world.room->items), "MEC;Mec;Kamen;");
+    EXPECT_EQ(itemNames(world.room->items), "MEC;Mec;Kamen;");
     EXPECT_TRUE(hero.slots[SLOT_RIGHT_HAND].empty());
     EXPECT_EQ(hero.str, 0);
 
@@ -256,7 +242,7 @@ TEST(ItemHandling, DropPrefersTheInventoryThenTheSlotsInOrder) {
     dropItem(world.game, "PRSTEN");
     EXPECT_EQ(world.takeTranscript(), "{9}Zahodi jsi prsten\n");
     EXPECT_TRUE(hero.slots[SLOT_LEFT_HAND].empty());
-    EXPECT_EQ(names(hero.slots[SLOT_BODY]), "Prsten;");
+    EXPECT_EQ(itemNames(hero.slots[SLOT_BODY]), "Prsten;");
 }
 
 TEST(ItemHandling, APotionCanKill) {
@@ -293,7 +279,7 @@ TEST(ItemHandling, TakingTheGoalItemEndsTheGame) {
     takeItem(world.game, "KALICH");
     EXPECT_EQ(world.takeTranscript(), kTaken + "\n{14}Zlaty kalich sviti.\n");
     EXPECT_FALSE(world.game.gameRunning);
-    EXPECT_EQ(names(world.hero().inventory), "Kalich;");
+    EXPECT_EQ(itemNames(world.hero().inventory), "Kalich;");
 }
 
 TEST(ItemHandling, TheFirstOfSameNamedItemsIsUsed) {
@@ -308,10 +294,10 @@ TEST(ItemHandling, TheFirstOfSameNamedItemsIsUsed) {
     takeItem(world.game, "LEKTVAR");
     takeItem(world.game, "LEKTVAR");
     // Each take pushes at the front, so the inventory is the room's order reversed.
-    EXPECT_EQ(names(world.hero().inventory), "Lektvar;lektvar;");
+    EXPECT_EQ(itemNames(world.hero().inventory), "Lektvar;lektvar;");
     useItem(world.game, "lektvar", world.hero().inventory);
     EXPECT_EQ(world.hero().str, 10);
-    EXPECT_EQ(names(world.hero().inventory), "lektvar;");
+    EXPECT_EQ(itemNames(world.hero().inventory), "lektvar;");
 }
 
 }  // namespace

@@ -2,18 +2,12 @@
 
 #include "commands/command_reader.h"
 #include "fake_console.h"
+#include "test_records.h"
 #include "world/lists.h"
 #include "world/teardown.h"
 
 namespace vrdol {
 namespace {
-
-Item makeItem(const char* name, std::uint8_t put) {
-    Item item;
-    item.name = name;
-    item.put = put;
-    return item;
-}
 
 // Two rooms: "sal" (door "sever" to "sklep", the item "mec", the creature "krysa", which dies
 // at the first exchange without striking back) and "sklep". The hero stands in "sal" and
