@@ -1,6 +1,7 @@
 #include "our_load.h"
 
-#include "commands/keywords.h"
+#include "text/keywords.h"
+#include "world/attributes.h"
 #include "world/game.h"
 #include "world/loader.h"
 #include "world/teardown.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
-#include "platform/text.h"
+#include "text/text.h"
 #include "world/model.h"
 
 namespace vrdol::fuzz {

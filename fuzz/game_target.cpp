@@ -16,7 +16,7 @@
 #include "checks.h"
 #include "fake_console.h"
 #include "game_input.h"
-#include "platform/text.h"
+#include "text/text.h"
 #include "shell/shell.h"
 
 namespace vrdol::fuzz {

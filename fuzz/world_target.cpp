@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "checks.h"
+#include "commands/command_table.h"
 #include "fake_console.h"
+#include "world/attributes.h"
 #include "world/loader.h"
 #include "world/teardown.h"
 #include "xml/memory_stream.h"

@@ -14,7 +14,6 @@
 
 #include "platform/console.h"
 #include "platform/encoding.h"
-#include "platform/text.h"
 
 namespace vrdol {
 
@@ -50,7 +49,7 @@ struct FakeConsole : Console {
             transcript += "{EOF}";
             return std::nullopt;
         }
-        std::string line = cutText(lines.front());
+        std::string line = lines.front().substr(0, kMaxLineBytes);
         lines.pop_front();
         transcript += encodeForTerminal(line);
         transcript += '\n';

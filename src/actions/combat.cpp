@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actions/saturate.h"
-#include "shell/styles.h"
+#include "text/styles.h"
 #include "world/lists.h"
 
 namespace vrdol {

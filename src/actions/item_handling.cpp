@@ -5,8 +5,8 @@
 #include <string>
 
 #include "actions/saturate.h"
-#include "platform/text.h"
-#include "shell/styles.h"
+#include "text/text.h"
+#include "text/styles.h"
 #include "world/lists.h"
 
 namespace vrdol {

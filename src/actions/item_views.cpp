@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/styles.h"
+#include "text/styles.h"
 #include "world/lists.h"
 
 namespace vrdol {

@@ -1,7 +1,7 @@
 #include "actions/room_view.h"
 
-#include "platform/text.h"
-#include "shell/styles.h"
+#include "text/text.h"
+#include "text/styles.h"
 
 namespace vrdol {
 

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "checker/checks.h"
-#include "platform/text.h"
+#include "text/text.h"
+#include "world/attributes.h"
 
 namespace vrdol {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checker/checks.h"
+#include "world/attributes.h"
 #include "world/lists.h"
 #include "world/loader.h"
 #include "world/room_index.h"

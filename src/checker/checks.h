@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "checker/checker.h"
-#include "commands/keywords.h"
+#include "text/keywords.h"
 #include "world/loader.h"
 
 namespace vrdol {

@@ -3,7 +3,8 @@
 #include <istream>
 
 #include "checker/checks.h"
-#include "platform/text.h"
+#include "text/text.h"
+#include "world/attributes.h"
 #include "world/loader.h"
 
 namespace vrdol {

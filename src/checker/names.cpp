@@ -1,7 +1,8 @@
 // Names as the player meets them: a name is typed after a command word and matched with only
 // the letters a to z folded, so some names can be written in a file but never typed or matched.
 #include "checker/checks.h"
-#include "platform/text.h"
+#include "text/text.h"
+#include "world/attributes.h"
 
 namespace vrdol {
 

@@ -5,7 +5,8 @@
 #include <unordered_set>
 
 #include "checker/checks.h"
-#include "platform/text.h"
+#include "text/text.h"
+#include "world/attributes.h"
 
 namespace vrdol {
 

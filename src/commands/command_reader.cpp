@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/text.h"
-#include "shell/styles.h"
+#include "text/text.h"
+#include "text/styles.h"
 
 namespace vrdol {
 

@@ -4,8 +4,9 @@
 #include "actions/item_views.h"
 #include "actions/room_view.h"
 #include "commands/command_reader.h"
-#include "platform/text.h"
-#include "shell/styles.h"
+#include "commands/command_table.h"
+#include "text/styles.h"
+#include "text/text.h"
 #include "world/teardown.h"
 
 namespace vrdol {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/command_reader.h"
+#include "commands/command_table.h"
 #include "fake_console.h"
 #include "test_records.h"
 #include "world/lists.h"

@@ -2,6 +2,7 @@
 // random numbers. The game talks only to a Console; main builds the real one, tests a fake.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ enum Color : int {
     COLOR_YELLOW = 14,
     COLOR_WHITE = 15,
 };
+
+// The most bytes of a typed line that readLine keeps.
+inline constexpr std::size_t kMaxLineBytes = 255;
 
 struct Console {
     virtual ~Console() = default;

@@ -14,7 +14,6 @@
 #include "platform/terminal_codes.h"
 #include "platform/terminal_guard.h"
 #include "platform/terminal_input.h"
-#include "platform/text.h"
 
 namespace vrdol {
 
@@ -141,7 +140,7 @@ std::optional<std::string> DescriptorConsole::readLine() {
     bool anyByte = false;
     bool carriageReturn = false;  // a CR held back: it is part of the line unless LF follows
     auto keep = [&line](char byte) {
-        if (line.size() < kShortTextMax) {
+        if (line.size() < kMaxLineBytes) {
             line += byte;
         }
     };

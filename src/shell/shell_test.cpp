@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_table.h"
 #include "fake_console.h"
+#include "world/attributes.h"
 #include "world/lists.h"
 
 namespace vrdol {

@@ -1,6 +1,8 @@
 // Start-up and the title screen.
+#include "commands/command_table.h"
 #include "shell/shell.h"
-#include "shell/styles.h"
+#include "text/styles.h"
+#include "world/attributes.h"
 
 namespace vrdol {
 

@@ -2,7 +2,8 @@
 // attributes; the rest, unknown names included, are passed over without a message.
 #include <algorithm>
 
-#include "platform/text.h"
+#include "text/text.h"
+#include "world/attributes.h"
 #include "world/loader.h"
 
 namespace vrdol {

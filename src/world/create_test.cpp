@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "world/attributes.h"
 #include "world/lists.h"
 #include "world/loader.h"
 

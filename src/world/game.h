@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "commands/keywords.h"
+#include "text/keywords.h"
 #include "platform/console.h"
 #include "world/model.h"
 #include "xml/tag_reader.h"

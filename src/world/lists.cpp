@@ -3,7 +3,7 @@
 #include <cassert>
 #include <iterator>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace vrdol {
 

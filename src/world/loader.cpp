@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/text.h"
-#include "shell/styles.h"
+#include "text/text.h"
+#include "text/styles.h"
 #include "world/lists.h"
 
 namespace vrdol {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "commands/keywords.h"
+#include "text/keywords.h"
 #include "world/game.h"
 #include "world/room_index.h"
 #include "xml/tag_reader.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fake_console.h"
+#include "world/attributes.h"
 #include "world/loader.h"
 #include "world/teardown.h"
 

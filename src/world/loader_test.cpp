@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fake_console.h"
+#include "world/attributes.h"
 
 namespace vrdol {
 namespace {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "fake_console.h"
-#include "platform/text.h"
+#include "text/text.h"
+#include "world/attributes.h"
 #include "world/loader.h"
 
 namespace vrdol {

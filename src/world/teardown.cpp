@@ -2,7 +2,7 @@
 // at a time, so however long a list is, nothing recurses.
 #include "world/teardown.h"
 
-#include "shell/styles.h"
+#include "text/styles.h"
 
 namespace vrdol {
 

@@ -1,4 +1,4 @@
-#include "commands/keywords.h"
+#include "commands/command_table.h"
 
 namespace vrdol {
 
@@ -42,26 +42,6 @@ void fillCommandTable(KeywordTable& table) {
     for (const auto& word : kWords) {
         table[word.entry - 1] = KeywordEntry{word.text, word.code};
     }
-}
-
-void fillAttributeTable(KeywordTable& table) {
-    static const char* const kNames[] = {"NAME",  "DESC",   "MEET", "STR",     "CON",
-                                         "DEF",   "ATTACK", "LIVE", "PUT",     "EXP",
-                                         "DOORS", "START",  "END",  "CURLIVE", "AGR"};
-    KeywordCode code = 1;
-    for (const char* name : kNames) {
-        table[code - 1] = KeywordEntry{name, code};
-        ++code;
-    }
-}
-
-KeywordCode lookupKeyword(const KeywordTable& table, std::string_view text) {
-    for (const KeywordEntry& entry : table) {
-        if (entry.text == text) {
-            return entry.code;
-        }
-    }
-    return KEYWORD_UNKNOWN;
 }
 
 }  // namespace vrdol

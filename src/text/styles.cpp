@@ -1,4 +1,4 @@
-#include "shell/styles.h"
+#include "text/styles.h"
 
 namespace vrdol {
 

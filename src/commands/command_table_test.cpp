@@ -1,6 +1,8 @@
-#include "commands/keywords.h"
+#include "commands/command_table.h"
 
 #include <gtest/gtest.h>
+
+#include "world/attributes.h"
 
 namespace vrdol {
 namespace {
@@ -54,12 +56,6 @@ TEST(LookupKeyword, FindsCodesExactlyAsWritten) {
     }
 }
 
-TEST(LookupKeyword, UnfilledTableKnowsOnlyTheEmptyText) {
-    const KeywordTable empty;
-    EXPECT_EQ(lookupKeyword(empty, ""), KEYWORD_EMPTY);
-    EXPECT_EQ(lookupKeyword(empty, "JDI"), KEYWORD_UNKNOWN);
-}
-
 TEST(FillCommandTable, LeavesOnlyTheFourthEntryEmpty) {
     KeywordTable commands;
     fillCommandTable(commands);
@@ -67,21 +63,6 @@ TEST(FillCommandTable, LeavesOnlyTheFourthEntryEmpty) {
         EXPECT_EQ(commands[entry - 1].text.empty(), entry == 4) << "entry " << entry;
     }
     EXPECT_EQ(commands[3].code, KEYWORD_EMPTY);
-}
-
-TEST(FillAttributeTable, CodesAreEntryNumbersAndTheRestStaysEmpty) {
-    KeywordTable attributes;
-    fillAttributeTable(attributes);
-    for (std::size_t entry = 1; entry <= kKeywordEntries; ++entry) {
-        const KeywordEntry& e = attributes[entry - 1];
-        if (entry <= 15) {
-            EXPECT_EQ(e.code, entry) << "entry " << entry;
-            EXPECT_EQ(lookupKeyword(attributes, e.text), entry) << "entry " << entry;
-        } else {
-            EXPECT_TRUE(e.text.empty()) << "entry " << entry;
-            EXPECT_EQ(e.code, KEYWORD_EMPTY) << "entry " << entry;
-        }
-    }
 }
 
 }  // namespace
