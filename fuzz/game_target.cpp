@@ -16,8 +16,8 @@
 #include "checks.h"
 #include "fake_console.h"
 #include "game_input.h"
-#include "text/text.h"
 #include "shell/shell.h"
+#include "text/text.h"
 
 namespace vrdol::fuzz {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "actions/saturate.h"
-#include "text/text.h"
 #include "text/styles.h"
+#include "text/text.h"
 #include "world/lists.h"
 
 namespace vrdol {

@@ -1,7 +1,7 @@
 #include "actions/room_view.h"
 
-#include "text/text.h"
 #include "text/styles.h"
+#include "text/text.h"
 
 namespace vrdol {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "text/text.h"
 #include "text/styles.h"
+#include "text/text.h"
 
 namespace vrdol {
 

@@ -1,9 +1,9 @@
 // The main menu: new game, load game, help and quit, until a world is loaded.
 #include <algorithm>
 
-#include "text/text.h"
 #include "shell/shell.h"
 #include "text/styles.h"
+#include "text/text.h"
 #include "world/loader.h"
 
 namespace vrdol {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "text/keywords.h"
 #include "platform/console.h"
+#include "text/keywords.h"
 #include "world/model.h"
 #include "xml/tag_reader.h"
 

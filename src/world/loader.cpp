@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "text/text.h"
 #include "text/styles.h"
+#include "text/text.h"
 #include "world/lists.h"
 
 namespace vrdol {
