@@ -33,7 +33,7 @@ map: $(BUILD)/vrdol-check map-packages
 	dot -Tsvg $(BUILD)/map.dot -o docs/map.svg
 
 test-packages:
-	scripts/ensure-packages cmake g++ googletest libgtest-dev libgmock-dev
+	scripts/ensure-packages cmake g++ googletest libgtest-dev libgmock-dev python3
 
 test: test-packages
 	$(MAKE) configure

@@ -1,0 +1,3 @@
+// Loading.
+#pragma once
+#include "shell/shell.h"

@@ -1,0 +1,2 @@
+#include "world/loader.h"
+#include "checker/checks.h"
