@@ -4,6 +4,8 @@ BUILD ?= build
 CXX_COMPILER ?=
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# WERROR=ON makes every compiler warning an error (CI sets it; a player's build never needs it).
+WERROR ?= OFF
 
 .PHONY: all play test configure test-packages clean bench bench-packages map map-packages
 
@@ -11,7 +13,7 @@ all: configure FORCE
 	cmake --build $(BUILD) -j $(JOBS) --target vrdol vrdol-check
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CXX_COMPILER),-DCMAKE_CXX_COMPILER=$(CXX_COMPILER)) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRDOL_WERROR=$(WERROR) $(if $(CXX_COMPILER),-DCMAKE_CXX_COMPILER=$(CXX_COMPILER)) $(CMAKE_FLAGS)
 
 configure: $(BUILD)/CMakeCache.txt
 
@@ -52,7 +54,7 @@ bench-packages:
 	scripts/ensure-packages cmake g++ libbenchmark-dev libexpat1-dev libpugixml-dev
 
 bench: test-packages bench-packages
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVRDOL_BENCH=ON
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVRDOL_BENCH=ON -DVRDOL_WERROR=$(WERROR)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vrdol vrdol_worldgen vrdol_bench vrdol_peak_load
 	mkdir -p $(BENCH_BUILD)/worlds
 	for rooms in $(BENCH_ROOMS); do \
@@ -78,7 +80,7 @@ fuzz-packages:
 
 fuzz: test-packages fuzz-packages
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DVRDOL_FUZZ=ON
+	  -DVRDOL_FUZZ=ON -DVRDOL_WERROR=$(WERROR)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),vrdol_fuzz_$(t))
 	@status=0; for target in $(FUZZ_TARGETS); do \
 	  rm -rf $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/tmp; \
@@ -109,6 +111,14 @@ memcheck: test-packages memcheck-packages
 	    --error-exitcode=1 ./$(MEMCHECK_BUILD)/vrdol < $$script > $(MEMCHECK_BUILD)/screen.txt \
 	    || exit 1; \
 	done
+
+# `make format-check`: every C++ file of the repository as the repository's .clang-format writes it.
+.PHONY: format-check format-packages
+format-packages:
+	scripts/ensure-packages clang-format git
+
+format-check: format-packages
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD)

@@ -22,7 +22,7 @@ class CheckLayers(unittest.TestCase):
             'src/world/loader.h:3: includes "shell/shell.h" of layer shell, above world',
             'src/world/loader_test.cpp:2: includes "checker/checks.h" of checker, '
             "which no layer may use",
-            'src/checker/cli.cpp:2: includes "shell/shell.h" of layer shell, '
+            'src/checker/cli.cpp:1: includes "shell/shell.h" of layer shell, '
             "which src/checker does not link",
         ])
 

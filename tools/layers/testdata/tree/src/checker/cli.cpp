@@ -1,2 +1,2 @@
-#include "world/loader.h"
 #include "shell/shell.h"
+#include "world/loader.h"
