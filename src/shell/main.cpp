@@ -1,8 +1,13 @@
+#include "platform/executable_path.h"
 #include "platform/terminal_console.h"
 #include "shell/shell.h"
+#include "shell/world_lookup.h"
 
 int main() {
     auto console = vrdol::openTerminalConsole();
     vrdol::Game game(*console);
+    // Set by the build: where the installed data/ lies as seen from the installed program.
+    game.installedDataRoot =
+        vrdol::installedDataRoot(vrdol::executablePath(), VRDOL_DATA_FROM_EXECUTABLE);
     return vrdol::runProgram(game);
 }

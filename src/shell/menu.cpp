@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "shell/shell.h"
+#include "shell/world_lookup.h"
 #include "text/styles.h"
 #include "text/text.h"
 #include "world/loader.h"
@@ -42,7 +43,7 @@ std::string withSlashes(std::string_view path) {
 // Choice 1: the world of data\data.xml, and the hero's name typed for it.
 void startNewGame(Game& game) {
     Console& console = game.console;
-    if (!openDataFile(game.worldFile, dataPath(game, "data/data.xml")) || !loadWorld(game)) {
+    if (!openWorldFile(game, "data/data.xml") || !loadWorld(game)) {
         writeErrorLine(console, kNewGameError);
         return;
     }
@@ -60,7 +61,7 @@ void loadSavedGame(Game& game) {
     console.write("Jakou hru chces nacist? Zadej jmeno souboru: ");
     const std::string name = console.readLine().value_or("");
     const std::optional<std::string> path = savedGamePath(name);
-    if (!path || !openDataFile(game.worldFile, dataPath(game, *path)) || !loadWorld(game)) {
+    if (!path || !openWorldFile(game, *path) || !loadWorld(game)) {
         writeErrorLine(console, kLoadGameError);
         return;
     }
@@ -108,14 +109,7 @@ std::optional<std::string> savedGamePath(std::string_view name) {
 }
 
 std::string dataPath(const Game& game, std::string_view relative) {
-    if (game.dataRoot.empty()) {
-        return std::string(relative);
-    }
-    std::string path = game.dataRoot;
-    if (path.back() != '/') {
-        path += '/';
-    }
-    return path + std::string(relative);
+    return pathUnder(game.dataRoot, relative);
 }
 
 MenuOutcome mainMenu(Game& game) {

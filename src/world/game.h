@@ -23,8 +23,12 @@ struct Game {
     std::string commandArgument;  // of the current turn, exactly as typed
     KeywordTable commandTable;
     KeywordTable attributeTable;
-    // The folder in which data/ is looked up: empty for the current directory; tests set it.
+    // The folder in which data/ is looked up first: empty for the current directory; tests set
+    // it.
     std::string dataRoot;
+    // The folder holding the data/ installed with the game, looked up only when the first
+    // folder has nothing of the name: empty for none.
+    std::string installedDataRoot;
 };
 
 }  // namespace vrdol

@@ -1,0 +1,68 @@
+#include "shell/world_lookup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "shell/shell.h"
+#include "xml/tag_reader.h"
+
+namespace vrdol {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// True when nothing at all is found at `path`: no file, no folder, no link to anything. A
+// path the system cannot look into (a folder without permission) counts as found, so that it
+// fails to open instead of being passed over.
+bool nothingAt(const std::string& path) {
+    if (path.find('\0') != std::string::npos) {
+        return false;  // refused by openDataFile; a NUL would look up some other path
+    }
+    std::error_code error;
+    return fs::status(path, error).type() == fs::file_type::not_found;
+}
+
+}  // namespace
+
+std::string pathUnder(std::string_view root, std::string_view relative) {
+    std::string path(root);
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    return path + std::string(relative);
+}
+
+std::string installedDataRoot(std::string_view executable, std::string_view fromExecutable) {
+    const fs::path program(executable);
+    if (!program.is_absolute() || !program.has_parent_path() || fromExecutable.empty()) {
+        return {};
+    }
+    // The program's path is its real one, free of links, so ".." can be taken lexically.
+    std::string root = (program.parent_path() / fs::path(fromExecutable)).lexically_normal();
+    if (root.size() > 1 && root.back() == '/') {
+        root.pop_back();
+    }
+    return root;
+}
+
+std::vector<std::string> worldFilePlaces(const Game& game, std::string_view relative) {
+    std::vector<std::string> places{dataPath(game, relative)};
+    if (!game.installedDataRoot.empty()) {
+        places.push_back(pathUnder(game.installedDataRoot, relative));
+    }
+    return places;
+}
+
+bool openWorldFile(Game& game, std::string_view relative) {
+    const std::vector<std::string> places = worldFilePlaces(game, relative);
+    for (const std::string& place : places) {
+        if (!nothingAt(place)) {
+            return openDataFile(game.worldFile, place);
+        }
+    }
+    // Nothing anywhere: the first place fails to open, as it always did, and leaves no file open.
+    return openDataFile(game.worldFile, places.front());
+}
+
+}  // namespace vrdol
