@@ -147,11 +147,13 @@ TEST(Walkthrough, TheHeroCanDieInTheShippedWorld) {
 
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(occurrences(screen, "{9}Jirka zranen (-7)\n"), 5u);
-    // The turn whose attack killed the hero still carries out its command, then the game ends.
-    const std::string death = "{14}Jsi mrtvy, hra konci\n\n{15}Co chces delat? {7}inv\n";
+    // The attack that killed the hero ends the game there: the typed "inv" is never read.
+    const std::string death = "{14}Jsi mrtvy, hra konci\n";
     const std::size_t at = screen.find(death);
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(screen.find("Co chces delat?", at + death.size()), std::string::npos);
+    ASSERT_EQ(run.console.lines.size(), 1u);
+    EXPECT_EQ(run.console.lines.front(), "inv");
     const std::size_t teardown = screen.rfind("Odstranuji herni data");
     ASSERT_NE(teardown, std::string::npos);
     EXPECT_GT(teardown, at);

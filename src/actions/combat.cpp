@@ -112,10 +112,10 @@ void fight(Game& game, std::string_view name) {
     dropLoot(game, *creature, *hero.room);
 }
 
-void creatureAttacks(Game& game, CreatureList& creatures) {
+bool creatureAttacks(Game& game, CreatureList& creatures) {
     const unsigned roll = game.console.random(100);
     if (creatures.empty() || roll >= creatures.front().agr) {
-        return;
+        return false;
     }
     // A copy: the fight may free the creature that bears the name.
     const std::string name = creatures.front().name;
@@ -127,6 +127,7 @@ void creatureAttacks(Game& game, CreatureList& creatures) {
     writeSuccessLine(console, "Pro pokracovani stiskni libovolnou klavesu...");
     console.waitKey();
     fight(game, name);
+    return true;
 }
 
 void dropLoot(Game& game, Creature& creature, Room& room) {

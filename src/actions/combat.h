@@ -11,7 +11,8 @@ namespace vrdol {
 void fight(Game& game, std::string_view name);
 
 // At the start of every turn: one random(100); the first creature of `creatures` may attack.
-void creatureAttacks(Game& game, CreatureList& creatures);
+// True when it attacked and a fight was fought.
+bool creatureAttacks(Game& game, CreatureList& creatures);
 
 // A kill's end: the creature's loot joins the end of the room's items, the creature is gone.
 void dropLoot(Game& game, Creature& creature, Room& room);

@@ -9,11 +9,19 @@ namespace vrdol {
 
 namespace {
 
+// True when the game is over: a goal was reached or the hero's life is 0 or less.
+bool gameOver(const Game& game) {
+    return !game.gameRunning || game.hero.curLive <= 0;
+}
+
 // One turn: the room's first creature may attack, then the player's command is carried out.
 // Quit when the command (or the end of the input) ran the quit sequence.
 TurnOutcome playTurn(Game& game) {
-    // Read afresh each turn: after a move this is the new room's list.
-    creatureAttacks(game, game.hero.room->creatures);
+    // Read afresh each turn: after a move this is the new room's list. A fight at the start of
+    // the turn that killed the hero or the goal creature ends the game before any command.
+    if (creatureAttacks(game, game.hero.room->creatures) && gameOver(game)) {
+        return TurnOutcome::Continue;
+    }
     if (!readCommand(game)) {
         // The input has ended: nobody can type the quit command any more, so it is run here.
         quitSequence(game);
@@ -27,13 +35,13 @@ TurnOutcome playTurn(Game& game) {
 void playGame(Game& game) {
     game.console.clearScreen();
     describeRoom(game, *game.hero.room);
-    // The end test comes only after a whole turn, so the first turn is always played and a
-    // hero wounded to death by the turn's attack still has the command carried out.
+    // The end test comes after each turn, so the first turn is always played: a loaded hero at
+    // life 0 whom nothing attacks still gets one command (and may drink and play on).
     do {
         if (playTurn(game) == TurnOutcome::Quit) {
             return;  // the quit sequence has released the world and awaits no key
         }
-    } while (game.gameRunning && game.hero.curLive > 0);
+    } while (!gameOver(game));
     freeHeroItems(game.hero);
     freeWorld(game.console, game.roomList);
     game.console.waitKey();

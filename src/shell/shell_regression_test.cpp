@@ -147,7 +147,7 @@ TEST(HostileRun, EndsCleanlyAndShowsNoControlByte) {
          1},
         {"the end of the input at the attack's key wait and at the last key wait",
          kDeadlyWorld,
-         {"1", "Jan", "l"},
+         {"1", "Jan"},
          {0, 0, 0, 50, 0},
          0,
          {"Utoci na tebe {14}krysa\n", "{KEY}", "Jan zranen (-150)", "Jsi mrtvy, hra konci",
