@@ -23,7 +23,7 @@ struct FakeConsole : Console {
     int keys = 0;                      // key presses available; none left is the end of input
     std::deque<unsigned> draws;        // random draws, each taken modulo n; none left gives 0
     std::vector<unsigned> drawRanges;  // the n of every random(n), in order
-    int color = -1;                    // unknown until the first switch
+    std::optional<Color> color;        // unknown until the first switch
     int seeds = 0;
     int keyWaits = 0;
 
@@ -33,10 +33,10 @@ struct FakeConsole : Console {
           keys(keyPresses),
           draws(randomDraws.begin(), randomDraws.end()) {}
 
-    void setColor(int newColor) override {
+    void setColor(Color newColor) override {
         if (newColor != color) {
             color = newColor;
-            mark(std::to_string(newColor));
+            mark(std::to_string(colorNumber(newColor)));
         }
     }
     void write(std::string_view text) override { transcript += encodeForTerminal(text); }

@@ -46,7 +46,7 @@ struct World {
     std::string takeTranscript() {
         std::string text = console.transcript;
         console.transcript.clear();
-        console.color = -1;
+        console.color.reset();
         return text;
     }
 };

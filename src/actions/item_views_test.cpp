@@ -84,7 +84,7 @@ TEST(ExamineItem, ShowsOnlyItemsLyingInTheRoomFirstMatchFirst) {
 
     for (const char* absent : {"stit", "helma", "mec ", "nic"}) {
         world.console.transcript.clear();
-        world.console.color = -1;
+        world.console.color.reset();
         examineItem(world.game, absent);
         EXPECT_EQ(world.console.transcript, "{4}Tento predmet v mistnosti neni\n") << absent;
     }

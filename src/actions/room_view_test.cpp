@@ -174,7 +174,7 @@ TEST(RoomView, EachLookDrawsItsOwnRollShownToTheCurrentLists) {
 
     room.items.pop_front();  // the lampa is taken between the looks
     world.console.transcript.clear();
-    world.console.color = -1;
+    world.console.color.reset();
     describeRoom(world.game, room);
     EXPECT_EQ(world.console.transcript, head + "V mistnosti vidis tyto predmety: {14}nuz\n\n");
     EXPECT_EQ(world.console.drawRanges, (std::vector<unsigned>{101, 101}));

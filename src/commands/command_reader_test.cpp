@@ -43,7 +43,7 @@ TEST(SplitCommandLine, OnlySpacesSeparateAndTheArgumentStaysAsTyped) {
 
 TEST(ReadCommand, PromptsBetweenEmptyLinesAndEchoesTheTypingInLightGray) {
     FakeConsole console({"  zabij  skret "}, {}, 0);
-    console.setColor(COLOR_YELLOW);
+    console.setColor(Color::YELLOW);
     console.transcript.clear();
     Game game(console);
     EXPECT_TRUE(readCommand(game));

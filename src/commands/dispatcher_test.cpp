@@ -138,7 +138,7 @@ TEST(DispatchCommand, QuitInAnyCaseAndWithAnyArgumentReleasesTheWorld) {
         const long rooms = liveRooms();
         const long items = liveItems();
         World world;
-        world.console.setColor(COLOR_YELLOW);
+        world.console.setColor(Color::YELLOW);
         world.console.transcript.clear();
         EXPECT_EQ(dispatchCommand(world.game, c.word, c.argument), TurnOutcome::Quit)
             << "case " << c.word;

@@ -10,15 +10,31 @@
 
 namespace vrdol {
 
-// The PC text-mode colours the game uses (of the 16 standard ones, numbered 0 to 15).
-enum Color : int {
-    COLOR_GREEN = 2,
-    COLOR_RED = 4,
-    COLOR_LIGHT_GRAY = 7,
-    COLOR_LIGHT_BLUE = 9,
-    COLOR_YELLOW = 14,
-    COLOR_WHITE = 15,
+// The 16 standard PC text-mode colours by their numbers. The game writes in green, red, light
+// gray, light blue, yellow and white; a console maps every one of the 16.
+enum class Color : std::uint8_t {
+    BLACK = 0,
+    BLUE = 1,
+    GREEN = 2,
+    CYAN = 3,
+    RED = 4,
+    MAGENTA = 5,
+    BROWN = 6,
+    LIGHT_GRAY = 7,
+    DARK_GRAY = 8,
+    LIGHT_BLUE = 9,
+    LIGHT_GREEN = 10,
+    LIGHT_CYAN = 11,
+    LIGHT_RED = 12,
+    LIGHT_MAGENTA = 13,
+    YELLOW = 14,
+    WHITE = 15,
 };
+
+// The number of `color` in PC text mode, 0 to 15 for the named colours.
+constexpr int colorNumber(Color color) {
+    return static_cast<int>(color);
+}
 
 // The most bytes of a typed line that readLine keeps.
 inline constexpr std::size_t kMaxLineBytes = 255;
@@ -26,8 +42,8 @@ inline constexpr std::size_t kMaxLineBytes = 255;
 struct Console {
     virtual ~Console() = default;
 
-    // Makes `color` (0 to 15) the colour of everything written from now on.
-    virtual void setColor(int color) = 0;
+    // Makes `color` the colour of everything written from now on.
+    virtual void setColor(Color color) = 0;
     // Writes the game's bytes; "\n" ends a line. The console makes them safe and readable
     // (see encodeForTerminal), so world texts can never reach the terminal as control codes.
     virtual void write(std::string_view text) = 0;

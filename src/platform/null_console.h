@@ -11,7 +11,7 @@
 namespace vrdol {
 
 struct NullConsole : Console {
-    void setColor(int) override {}
+    void setColor(Color) override {}
     void write(std::string_view) override {}
     void clearScreen() override {}
     void moveCursor(int, int) override {}

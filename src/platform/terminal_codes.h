@@ -10,7 +10,8 @@ inline constexpr std::string_view kResetColor = "\x1b[0m";
 // Cursor to the top left, then the whole screen blank.
 inline constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 
-// The foreground sequence of PC text colour `color` (0 to 15); empty for any other number.
+// The foreground sequence of PC text colour number `color` (0 to 15, see colorNumber); empty
+// for any other number.
 constexpr std::string_view colorEscape(int color) {
     constexpr std::string_view kEscapes[16] = {
         "\x1b[30m", "\x1b[34m", "\x1b[32m", "\x1b[36m", "\x1b[31m", "\x1b[35m",

@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "platform/descriptor_console.h"
 #include "platform/encoding.h"
@@ -41,13 +43,14 @@ class DescriptorConsole : public Console {
     DescriptorConsole(const DescriptorConsole&) = delete;
     DescriptorConsole& operator=(const DescriptorConsole&) = delete;
 
-    void setColor(int color) override {
-        if (!outputIsTerminal_ || color == color_ || colorEscape(color).empty()) {
+    void setColor(Color color) override {
+        const std::string_view escape = colorEscape(colorNumber(color));
+        if (!outputIsTerminal_ || color == color_ || escape.empty()) {
             return;
         }
         color_ = color;
         noteColor(color);
-        pending_ += colorEscape(color);
+        pending_ += escape;
     }
 
     void write(std::string_view text) override {
@@ -94,9 +97,9 @@ class DescriptorConsole : public Console {
     bool inputIsTerminal_;
     bool outputIsTerminal_;
     bool inputEnded_ = false;
-    int color_ = -1;
-    std::string pending_;  // output not yet written
-    std::string unread_;   // input read but not yet taken
+    std::optional<Color> color_;  // unknown until the first switch
+    std::string pending_;         // output not yet written
+    std::string unread_;          // input read but not yet taken
     std::size_t unreadAt_ = 0;
     std::mt19937 generator_;
 };

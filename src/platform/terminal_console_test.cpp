@@ -119,7 +119,7 @@ TEST(PipedConsole, ReadsLinesEchoesThemAndRemembersTheEnd) {
         {
             std::unique_ptr<Console> console =
                 openDescriptorConsole(input.readEnd, output.writeEnd);
-            console->setColor(COLOR_LIGHT_GRAY);  // no terminal: no escape sequence
+            console->setColor(Color::LIGHT_GRAY);  // no terminal: no escape sequence
             std::vector<std::string> lines;
             while (std::optional<std::string> line = console->readLine()) {
                 lines.push_back(*line);
@@ -143,9 +143,9 @@ TEST(PipedConsole, WritesPlainTextAndWaitsNoKey) {
         std::unique_ptr<Console> console = openDescriptorConsole(input.readEnd, output.writeEnd);
         console->clearScreen();
         console->moveCursor(1, 5);
-        console->setColor(COLOR_RED);
+        console->setColor(Color::RED);
         console->write("Nov\xA0 hra\n");
-        console->setColor(COLOR_WHITE);
+        console->setColor(Color::WHITE);
         console->write("Tvoje volba: ");
         EXPECT_EQ(console->readLine(), "3");
         console->waitKey();  // consumes nothing: the next line is still there
@@ -198,13 +198,13 @@ TEST_F(PtyFixture, WritesColoursAndScreenCodesAndResetsAtTheEnd) {
     {
         std::unique_ptr<Console> console = open();
         for (int color = 0; color < 16; ++color) {
-            console->setColor(color);
+            console->setColor(static_cast<Color>(color));
         }
-        console->setColor(COLOR_WHITE);  // already in force: nothing written
+        console->setColor(Color::WHITE);  // already in force: nothing written
         console->clearScreen();
         console->moveCursor(1, 5);
         console->write("a\n");
-        console->setColor(COLOR_RED);
+        console->setColor(Color::RED);
     }
     EXPECT_EQ(readUntilQuiet(pty.master),
               "\x1b[30m\x1b[34m\x1b[32m\x1b[36m\x1b[31m\x1b[35m\x1b[33m\x1b[37m"
@@ -215,7 +215,7 @@ TEST_F(PtyFixture, WritesColoursAndScreenCodesAndResetsAtTheEnd) {
 TEST_F(PtyFixture, TypingIsEchoedByTheTerminalInTheColourInForce) {
     std::unique_ptr<Console> console = open();
     std::optional<std::string> line;
-    console->setColor(COLOR_WHITE);
+    console->setColor(Color::WHITE);
     console->write("Tvoje volba: ");
     std::thread reader([&] { line = console->readLine(); });
     std::string shown;

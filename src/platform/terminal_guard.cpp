@@ -23,7 +23,7 @@ struct GuardState {
     termios found{};
     termios keyModes{};
     volatile std::sig_atomic_t inKeyMode = 0;
-    volatile std::sig_atomic_t color = -1;
+    volatile std::sig_atomic_t color = -1;  // the number of the colour in force; -1 for none
 };
 
 GuardState state;
@@ -161,8 +161,8 @@ void setKeyMode(bool on) {
     ::tcsetattr(state.input, TCSANOW, on ? &state.keyModes : &state.found);
 }
 
-void noteColor(int color) {
-    state.color = color;
+void noteColor(Color color) {
+    state.color = colorNumber(color);
 }
 
 void releaseTerminal() {

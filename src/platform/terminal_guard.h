@@ -2,6 +2,8 @@
 // process: on an orderly exit, on the signals that end it, and around a suspend.
 #pragma once
 
+#include "platform/console.h"
+
 namespace vrdol {
 
 // Notes the input modes of `input` as found (when it is a terminal) and whether `output` is a
@@ -13,7 +15,7 @@ void guardTerminal(int input, int output);
 void setKeyMode(bool on);
 
 // Tells the handlers which colour is in force, so a resume after a suspend can put it back.
-void noteColor(int color);
+void noteColor(Color color);
 
 // Writes the colour reset (output a terminal), puts the input modes back as found and
 // uninstalls the handlers.

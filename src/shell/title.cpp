@@ -36,7 +36,7 @@ void showTitle(Game& game) {
     console.seedRandom();
     console.clearScreen();
     console.moveCursor(1, 5);
-    console.setColor(COLOR_RED);
+    console.setColor(Color::RED);
     for (std::string_view line : kBanner) {
         writeLine(console, line);
     }

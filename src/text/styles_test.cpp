@@ -31,7 +31,7 @@ TEST(Styles, EachSetsItsColourWhichStaysInForce) {
     };
     for (const StyleCase& c : cases) {
         FakeConsole console;
-        console.setColor(COLOR_GREEN);
+        console.setColor(Color::GREEN);
         console.transcript.clear();
         c.style(console);
         console.write("x");

@@ -217,7 +217,7 @@ void writeCount(Console& console, std::string_view label, std::uint32_t count) {
 void writeSummary(Console& console, const Counts& counts) {
     writeLineEnd(console);
     writeLineEnd(console);
-    console.setColor(COLOR_GREEN);
+    console.setColor(Color::GREEN);
     writeCount(console, "Mistnosti: ", counts.rooms);
     writeCount(console, "Potvor:    ", counts.creatures);
     writeCount(console, "Predmetu:  ", counts.items);

@@ -120,7 +120,7 @@ TEST_F(LoadWorld, ShowsADotPerElementThenTheCountsPausesAndClears) {
              "</WORLD>\n"));
     EXPECT_EQ(console.transcript, "{15}Nacitam data....." + summary({1, 1, 2, 1}));
     EXPECT_EQ(layout(game), "Sal'Velky sal.'[lampa|skret{mec}] hero:@Sal");
-    EXPECT_EQ(console.color, COLOR_GREEN);
+    EXPECT_EQ(console.color, Color::GREEN);
 }
 
 TEST_F(LoadWorld, AnUnknownElementGivesARedLineAndTheDotsAfterItAreRed) {
