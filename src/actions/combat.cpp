@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actions/fight_odds.h"
 #include "actions/saturate.h"
 #include "text/styles.h"
 #include "world/lists.h"
@@ -12,30 +13,25 @@ namespace vrdol {
 
 namespace {
 
-// A fight that neither side can win (say, no attack against a creature at exactly 0 life)
-// is broken off after this many exchanges; a fight that can end ends long before.
-constexpr int kMaxExchanges = 1000;
+// A fight that can end is broken off after this many exchanges all the same: only absurdly
+// unbalanced numbers (a wound of 1 in thousands of strikes against a life of thousands) get
+// there.
+constexpr int kMaxExchanges = 100000;
 
-// The outcome of one strike: a miss, or a hit with its margin (defence minus strike, each
-// value saturated to signed 16 bits); only a negative margin wounds.
+// The outcome of one strike: a miss, or a hit with its margin; only a negative margin wounds.
 struct Strike {
     bool hit = false;
     std::int16_t margin = 0;
 };
 
-// The attacker's hit roll, then (on a hit) the defender's defence roll. A hit roll above
-// 32767, from an attack above 32768, counts as 32767.
+// The attacker's hit roll, then (on a hit) the defender's defence roll.
 Strike strike(Console& console, std::uint16_t attack, std::int16_t str, std::uint16_t def,
               std::int16_t con) {
     const unsigned roll = console.random(attack);
     if (roll == 0) {
         return {};
     }
-    const auto hitRoll = saturate<std::int16_t>(roll);
-    const auto force = saturate<std::int16_t>(std::int64_t{hitRoll} + str);
-    const auto defenceRoll = saturate<std::int16_t>(console.random(def));
-    const auto defence = saturate<std::int16_t>(std::int64_t{defenceRoll} + con);
-    return {true, saturate<std::int16_t>(std::int64_t{defence} - force)};
+    return {true, strikeMargin(roll, str, console.random(def), con)};
 }
 
 // Writes a wound line in light blue: `who`, then " (" and the negative margin and ")".
@@ -95,7 +91,9 @@ void fight(Game& game, std::string_view name) {
         writeErrorLine(game.console, "Potvora bohuzel v teto mistnosti neni, nemuzes ji zmlatit");
         return;
     }
-    if (!exchangeBlows(game, *creature)) {
+    // A fight in which neither side can ever wound the other is not fought at all.
+    if (!fightCanEnd(heroFighter(hero), creatureFighter(*creature)) ||
+        !exchangeBlows(game, *creature)) {
         writeValueLine(game.console, "Boj nema konce, potvora se stahla");
         return;
     }

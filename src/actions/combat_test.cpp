@@ -208,34 +208,68 @@ TEST(Combat, KillingTheGoalCreatureWins) {
     EXPECT_EQ(itemNames(world.room->items), "Stit;Koruna;");
 }
 
-TEST(Combat, AFightThatCannotEndIsBrokenOff) {
-    World world;  // the hero has no attack; the creature, at 0 life, never strikes
-    world.addCreature("Stin", 0, 10, 10);
+// Decided before the first exchange: a fight in which neither side can ever wound the other
+// gets its line at once, with no draw at all; the creature stays as it was.
+TEST(Combat, AFightThatCannotEndIsNotFought) {
+    struct Case {
+        const char* what;
+        std::uint16_t heroAttack;
+        std::int16_t heroCon;
+        int live;
+        std::uint16_t attack;
+        std::int16_t con;
+    };
+    const Case cases[] = {
+        {"no attack against a creature at exactly 0 life", 0, 0, 0, 10, 0},
+        {"an attack of 1 only ever rolls a miss", 1, 0, 0, 10, 0},
+        {"two sides without attack", 0, 0, 10, 0, 0},
+        {"defences that always at least equal the strikes", 5, 10, 10, 11, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        world.hero().attack = c.heroAttack;
+        world.hero().con = c.heroCon;
+        world.addCreature("Stin", c.live, c.attack, 0, 0, c.con);
 
-    fight(world.game, "Stin");
+        fight(world.game, "Stin");
 
-    EXPECT_EQ(world.console.transcript,
-              "{14}" + repeat("netrefil ses\n", 1000) + "Boj nema konce, potvora se stahla\n");
-    EXPECT_EQ(world.console.drawRanges, std::vector<unsigned>(1000, 0));
-    ASSERT_FALSE(world.room->creatures.empty());
-    EXPECT_EQ(world.room->creatures.front().live, 0);
-    EXPECT_EQ(world.hero().curLive, 20);
-    EXPECT_EQ(world.hero().exp, 0);
-    EXPECT_TRUE(world.game.gameRunning);
+        EXPECT_EQ(world.console.transcript, "{14}Boj nema konce, potvora se stahla\n");
+        EXPECT_TRUE(world.console.drawRanges.empty());
+        ASSERT_FALSE(world.room->creatures.empty());
+        EXPECT_EQ(world.room->creatures.front().live, c.live);
+        EXPECT_EQ(world.hero().curLive, 20);
+        EXPECT_TRUE(world.game.gameRunning);
+    }
 }
 
-TEST(Combat, AFightEndingInItsThousandthExchangeIsNotBrokenOff) {
-    std::vector<unsigned> draws(999, 0);
-    draws.push_back(1);
-    World world(draws);
-    world.hero().attack = 2;
-    world.addCreature("Stin", 0);
+// A fight that can end is fought on, up to a safety limit of 100,000 exchanges.
+TEST(Combat, AFightThatCanEndIsFoughtUpToTheSafetyLimit) {
+    {
+        std::vector<unsigned> draws(99999, 0);
+        draws.push_back(1);
+        World world(draws);
+        world.hero().attack = 2;
+        world.addCreature("Stin", 0);
 
-    fight(world.game, "Stin");
+        fight(world.game, "Stin");
 
-    EXPECT_EQ(world.console.transcript, "{14}" + repeat("netrefil ses\n", 999) +
-                                            "{9}potvora zranena (-1)\n{14}Potvora je mrtva\n");
-    EXPECT_TRUE(world.room->creatures.empty());
+        EXPECT_EQ(world.console.transcript, "{14}" + repeat("netrefil ses\n", 99999) +
+                                                "{9}potvora zranena (-1)\n{14}Potvora je mrtva\n");
+        EXPECT_TRUE(world.room->creatures.empty());
+    }
+    {
+        World world;  // every draw 0: the hero, who could wound, misses every time
+        world.hero().attack = 2;
+        world.addCreature("Stin", 0);
+
+        fight(world.game, "Stin");
+
+        EXPECT_EQ(world.console.transcript, "{14}" + repeat("netrefil ses\n", 100000) +
+                                                "Boj nema konce, potvora se stahla\n");
+        ASSERT_FALSE(world.room->creatures.empty());
+        EXPECT_TRUE(world.game.gameRunning);
+    }
 }
 
 // Values beyond signed 16 bits stop at its ends instead of wrapping round; the largest attack

@@ -1,5 +1,5 @@
 // The checker's own readings of the world file, held against the game's: numbers, which
-// attributes each element uses, and whether a fight can end.
+// attributes each element uses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,53 +117,6 @@ TEST(CheckerAttributeUse, AgreesWithWhatTheLoaderSetsForEveryElementAndAttribute
         EXPECT_EQ(elementUses(ELEMENT_CREATURE, code), creature) << name;
         EXPECT_EQ(elementUses(ELEMENT_ITEM, code), item) << name;
         EXPECT_EQ(elementUses(ELEMENT_HERO, code), heroSet) << name;
-    }
-}
-
-TEST(CheckerFights, CanEndUnlessNeitherSideCanEverWoundTheOther) {
-    struct Side {
-        std::uint16_t attack;
-        std::int16_t str;
-        std::int16_t con;
-        std::int16_t live;
-    };
-    const struct {
-        const char* what;
-        Side hero;
-        Side creature;
-        bool ends;
-    } cases[] = {
-        {"no attack against a creature at life 0, which never strikes back",
-         {0, 5, 0, 10},
-         {9, 9, 0, 0},
-         false},
-        {"both sides without attack", {0, 0, 0, 10}, {0, 0, 0, 5}, false},
-        {"an attack of 1 only ever rolls 0, a miss", {1, 9, 0, 10}, {1, 9, 0, 5}, false},
-        {"the best strikes only equal the lowest defences", {3, 1, 3, 10}, {3, 1, 3, 5}, false},
-        {"one more strength wounds the creature", {3, 2, 3, 10}, {3, 1, 3, 5}, true},
-        {"the creature can wound the hero", {0, 0, 0, 10}, {3, 0, -1, 5}, true},
-        {"a creature below 0 dies after the first exchange", {0, 0, 0, 10}, {0, 0, 0, -1}, true},
-        {"negative strength still wounds a weaker constitution",
-         {10, -20, 0, 10},
-         {0, 0, -15, 0},
-         true},
-        {"sums held to 16 bits: the strongest strike ties the defence",
-         {32767, 32767, 0, 10},
-         {0, 0, 32767, 0},
-         false},
-    };
-    for (const auto& c : cases) {
-        Hero hero;
-        hero.attack = c.hero.attack;
-        hero.str = c.hero.str;
-        hero.con = c.hero.con;
-        hero.live = c.hero.live;
-        Creature creature;
-        creature.attack = c.creature.attack;
-        creature.str = c.creature.str;
-        creature.con = c.creature.con;
-        creature.live = c.creature.live;
-        EXPECT_EQ(fightCanEnd(hero, creature), c.ends) << c.what;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "checker/checker.h"
@@ -56,9 +57,12 @@ void checkThingName(ElementKind element, std::string_view name, const Tag& tag,
 // room to the first room of the file.
 bool doorFindsRoom(const Door& door);
 
-// False when neither the hero nor the creature, both with their values as they are, can ever
-// bring the other's life below 0, so that their fight never ends.
-bool fightCanEnd(const Hero& hero, const Creature& creature);
+// The fights of the creatures in the rooms the player can reach (every room when `reachable`
+// is nullptr): creatures that attack or are a goal but can never be killed, attacks that can
+// never end, and fights that last more than 10,000 exchanges on average, all with the hero's
+// starting values.
+void checkFights(const CheckedWorld& world, const std::vector<const Room*>& rooms,
+                 const std::unordered_set<const Room*>* reachable, std::vector<Finding>& findings);
 
 // The findings about the loaded world as a whole: the start, doors, room names, reachability,
 // goals and fights that cannot end.

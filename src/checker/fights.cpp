@@ -1,44 +1,108 @@
-// Whether a fight can end, worked out from the ranges of the rolls rather than by playing it.
-//
-// A strike wounds when the defence (a roll below the defender's DEF, plus its CON) is below the
-// strike (a hit roll from 1 to ATTACK-1, plus the attacker's STR); a hit roll of 0 misses. Every
-// wound lowers a life by at least 1, so a side that can wound at all brings the other below 0
-// in the end. The fight ends when a life is below 0, and the creature strikes back only while
-// its life is above 0.
-#include <algorithm>
-#include <cstdint>
+// Fights the author may not have meant, judged with the game's own reading of the combat rules:
+// creatures nobody can kill, attacks that can never end, fights that last for ages.
+#include <cmath>
+#include <string>
 
+#include "actions/fight_odds.h"
+#include "actions/saturate.h"
 #include "checker/checks.h"
 
 namespace vrdol {
 
 namespace {
 
-std::int64_t fitted(std::int64_t value) {
-    return std::clamp<std::int64_t>(value, INT16_MIN, INT16_MAX);
+// A fight the player would sit through is long when it takes more exchanges than this.
+constexpr double kLongFight = 10000;
+
+// The hero of a new game: the file's values, no equipment, full life.
+Fighter startingHero(const Hero& hero) {
+    Fighter start = heroFighter(hero);
+    start.life = hero.live;
+    return start;
 }
 
-// True when some strike of the attacker beats the defender's lowest defence: the highest hit
-// roll against a defence roll of 0, with every sum held to 16 bits as the fight holds it.
-bool canWound(std::uint16_t attack, std::int16_t str, std::int16_t defenderCon) {
-    if (attack < 2) {
-        return false;  // every hit roll is 0: a miss
+void addUsableBonuses(const ItemList& items, std::int64_t& attack, std::int64_t& str) {
+    for (const Item& item : items) {
+        if (item.put >= PUT_HAND) {  // held, worn or drunk
+            attack += item.attack;
+            str += std::max<std::int16_t>(item.str, 0);
+        }
     }
-    const std::int64_t strongest = fitted(fitted(attack - 1) + str);
-    return defenderCon < strongest;
+}
+
+// The strongest the hero could ever strike: the starting values with the attack and strength
+// bonuses of every item of the world that can be held, worn or drunk, all at once (more than
+// the slots allow, so a creature this hero cannot wound nobody can).
+Fighter strongestHero(const CheckedWorld& world) {
+    std::int64_t attack = world.game.hero.attack;
+    std::int64_t str = world.game.hero.str;
+    for (const Room& room : world.game.roomList) {
+        addUsableBonuses(room.items, attack, str);
+        for (const Creature& creature : room.creatures) {
+            addUsableBonuses(creature.loot, attack, str);
+        }
+    }
+    addUsableBonuses(world.game.hero.inventory, attack, str);
+    Fighter strongest = startingHero(world.game.hero);
+    strongest.attack = saturate<std::uint16_t>(attack);
+    strongest.str = saturate<std::int16_t>(str);
+    return strongest;
+}
+
+std::string agrText(const Creature& creature) {
+    return "(AGR " + std::to_string(creature.agr) + ")";
+}
+
+void checkCreature(const CheckedWorld& world, const Creature& creature, const Fighter& start,
+                   const Fighter& strongest, std::vector<Finding>& findings) {
+    const TextPosition position = positionOf(world, &creature);
+    const Fighter foe = creatureFighter(creature);
+    const std::string subject = "potvora " + quoted(creature.name);
+    // A statue nobody fights does no harm; a goal or an attacker nobody can kill does.
+    if ((creature.isEnd || creature.agr > 0) && creature.live >= 0 && !canWound(strongest, foe)) {
+        addFinding(
+            findings, position, SEVERITY_WARNING,
+            subject +
+                (creature.isEnd ? " je cil, ale" : " utoci sama " + agrText(creature) + ", ale") +
+                " zabit nejde: hrdina ji nezrani ani se vsemi predmety sveta (jeho "
+                "nejsilnejsi uder nepresahne jeji CON " +
+                std::to_string(creature.con) + ")");
+    }
+    if (!fightCanEnd(start, foe)) {
+        if (creature.agr > 0) {
+            addFinding(findings, position, SEVERITY_WARNING,
+                       subject + " utoci sama " + agrText(creature) +
+                           ", ale jeji boj s hrdinou nema konce: s hodnotami, se kterymi hrdina "
+                           "zacina, nezrani on ji ani ona jeho; hra boj hned ukonci (\"Boj nema "
+                           "konce, potvora se stahla\") a potvora muze zautocit znovu");
+        }
+        return;
+    }
+    const double exchanges = expectedExchanges(start, foe);
+    if (exchanges > kLongFight) {
+        addFinding(findings, position, SEVERITY_WARNING,
+                   "boj s potvorou " + quoted(creature.name) +
+                       " potrva s hodnotami, se kterymi hrdina zacina, v prumeru asi " +
+                       std::to_string(std::llround(exchanges)) +
+                       " vymen uderu (vic nez 10000); hra ho po 100000 vymenach ukonci");
+    }
 }
 
 }  // namespace
 
-bool fightCanEnd(const Hero& hero, const Creature& creature) {
-    // A new game starts the hero at full life.
-    if (creature.live < 0 || hero.live < 0) {
-        return true;
+void checkFights(const CheckedWorld& world, const std::vector<const Room*>& rooms,
+                 const std::unordered_set<const Room*>* reachable, std::vector<Finding>& findings) {
+    const Fighter start = startingHero(world.game.hero);
+    const Fighter strongest = strongestHero(world);
+    for (const Room* room : rooms) {
+        // A creature the player never meets has its own finding already.
+        if (reachable != nullptr && reachable->count(room) == 0) {
+            continue;
+        }
+        for (const Creature& creature : room->creatures) {
+            checkCreature(world, creature, start, strongest, findings);
+        }
     }
-    if (canWound(hero.attack, hero.str, creature.con)) {
-        return true;
-    }
-    return creature.live > 0 && canWound(creature.attack, creature.str, hero.con);
 }
 
 }  // namespace vrdol

@@ -214,22 +214,6 @@ void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms
     findings.insert(findings.end(), unreachable.begin(), unreachable.end());
 }
 
-void checkFights(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                 std::vector<Finding>& findings) {
-    for (const Room* room : rooms) {
-        for (const Creature& creature : room->creatures) {
-            if (creature.agr > 0 && !fightCanEnd(world.game.hero, creature)) {
-                addFinding(findings, positionOf(world, &creature), SEVERITY_WARNING,
-                           "potvora " + quoted(creature.name) + " utoci sama (AGR " +
-                               std::to_string(creature.agr) +
-                               "), ale jeji boj s hrdinou nema konce: s hodnotami, se kterymi "
-                               "hrdina zacina, nezrani on ji ani ona jeho; hra boj po case "
-                               "prerusi a potvora muze zautocit znovu");
-            }
-        }
-    }
-}
-
 template <class Record>
 TextPosition lookUp(const std::unordered_map<const Record*, Tag>& tags, const Record* record) {
     const auto found = tags.find(record);
@@ -271,10 +255,11 @@ void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) 
         const Reach reach = reachFrom(*start);
         checkReach(world, rooms, reach, findings);
         checkGoals(world, rooms, &reach, findings);
+        checkFights(world, rooms, &reach.rooms, findings);
     } else {
         checkGoals(world, rooms, nullptr, findings);
+        checkFights(world, rooms, nullptr, findings);
     }
-    checkFights(world, rooms, findings);
 }
 
 std::vector<Finding> checkWorld(const CheckedWorld& world) {
