@@ -1,7 +1,5 @@
 #include "our_load.h"
 
-#include "text/keywords.h"
-#include "world/attributes.h"
 #include "world/game.h"
 #include "world/loader.h"
 #include "world/teardown.h"
@@ -11,7 +9,6 @@ namespace vrdol::bench {
 
 bool loadAndRelease(Console& console, std::istream& in) {
     Game game(console);
-    fillAttributeTable(game.attributeTable);
     openDataStream(game.worldFile, in);
     const bool loaded = loadWorld(game) && game.hero.room != nullptr;
     freeHeroItems(game.hero);

@@ -6,9 +6,7 @@
 #include <string_view>
 
 #include "checks.h"
-#include "commands/command_table.h"
 #include "fake_console.h"
-#include "world/attributes.h"
 #include "world/loader.h"
 #include "world/teardown.h"
 #include "xml/memory_stream.h"
@@ -97,8 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FakeConsole console;
     Game game(console);
-    fillCommandTable(game.commandTable);
-    fillAttributeTable(game.attributeTable);
     // A refused world is loaded once more and kept, so that its teardown is checked too.
     if (!load(game, bytes, false)) {
         load(game, bytes, true);

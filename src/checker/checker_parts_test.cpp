@@ -88,8 +88,7 @@ std::string fieldsOf(const Hero& h) {
 }
 
 TEST(CheckerAttributeUse, AgreesWithWhatTheLoaderSetsForEveryElementAndAttribute) {
-    KeywordTable table;
-    fillAttributeTable(table);
+    const KeywordTable& table = attributeTable();
     RoomList rooms;
     RoomIndex index;
     Room start;
@@ -97,7 +96,7 @@ TEST(CheckerAttributeUse, AgreesWithWhatTheLoaderSetsForEveryElementAndAttribute
     indexPushedRoom(index, pushRoom(std::move(start), rooms));
 
     for (KeywordCode code = 1; code <= 15; ++code) {
-        const std::string name = table[code - 1].text;
+        const std::string name(table[code - 1].text);
         AttributeList attributes;
         attributes.count = 1;
         attributes.entries[0].name = name;

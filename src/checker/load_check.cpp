@@ -76,7 +76,7 @@ Tag kept(const Tag& tag) {
 
 void recordElement(CheckedWorld& world, const LoadNote& note) {
     const Tag& tag = *note.tag;
-    const KeywordTable& table = world.game.attributeTable;
+    const KeywordTable& table = attributeTable();
     switch (note.event) {
         case LOAD_ROOM:
             world.roomTags[note.room] = kept(tag);
@@ -183,9 +183,7 @@ void load(CheckedWorld& world) {
 
 }  // namespace
 
-CheckedWorld::CheckedWorld() : game(console) {
-    fillAttributeTable(game.attributeTable);
-}
+CheckedWorld::CheckedWorld() : game(console) {}
 
 bool loadWorldFile(const std::string& path, CheckedWorld& world) {
     if (!openDataFile(world.game.worldFile, path)) {

@@ -40,7 +40,7 @@ const Room* roomNamed(const CheckedWorld& world, std::string_view name) {
 }
 
 void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
-    const KeywordTable& table = world.game.attributeTable;
+    const KeywordTable& table = attributeTable();
     const std::string refusal = "; hra svet odmitne (\"Svet nema startovni mistnost\")";
     if (world.heroTags.empty()) {
         addFinding(findings, kFileStart, SEVERITY_ERROR,
@@ -80,9 +80,8 @@ void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
 void checkDoors(const CheckedWorld& world, const Room& room, std::vector<Finding>& findings) {
     const auto tag = world.roomTags.find(&room);
     const TextPosition position =
-        tag == world.roomTags.end()
-            ? TextPosition{}
-            : attributePosition(tag->second, ATTR_DOORS, world.game.attributeTable);
+        tag == world.roomTags.end() ? TextPosition{}
+                                    : attributePosition(tag->second, ATTR_DOORS, attributeTable());
     for (const Door& door : room.doors) {
         if (doorFindsRoom(door) || door.target == nullptr) {
             continue;

@@ -19,7 +19,7 @@ inline constexpr KeywordCode CMD_LOOK = 17;
 inline constexpr KeywordCode CMD_DROP = 18;
 inline constexpr KeywordCode CMD_QUIT = 200;
 
-// Writes the 29 command words with their codes; entry 4 stays empty.
-void fillCommandTable(KeywordTable& table);
+// The player's 29 command words with their codes, built once at compile time; entry 4 is empty.
+const KeywordTable& commandTable();
 
 }  // namespace vrdol

@@ -16,10 +16,8 @@ struct LookupCase {
 };
 
 TEST(LookupKeyword, FindsCodesExactlyAsWritten) {
-    KeywordTable commands;
-    KeywordTable attributes;
-    fillCommandTable(commands);
-    fillAttributeTable(attributes);
+    const KeywordTable& commands = commandTable();
+    const KeywordTable& attributes = attributeTable();
     const LookupCase cases[] = {
         {COMMANDS, "JDI", CMD_GO},
         {COMMANDS, "G", CMD_GO},
@@ -56,9 +54,8 @@ TEST(LookupKeyword, FindsCodesExactlyAsWritten) {
     }
 }
 
-TEST(FillCommandTable, LeavesOnlyTheFourthEntryEmpty) {
-    KeywordTable commands;
-    fillCommandTable(commands);
+TEST(CommandTable, LeavesOnlyTheFourthEntryEmpty) {
+    const KeywordTable& commands = commandTable();
     for (std::size_t entry = 1; entry <= kKeywordEntries; ++entry) {
         EXPECT_EQ(commands[entry - 1].text.empty(), entry == 4) << "entry " << entry;
     }

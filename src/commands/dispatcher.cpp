@@ -13,7 +13,7 @@ namespace vrdol {
 
 TurnOutcome dispatchCommand(Game& game, std::string_view word, std::string_view argument) {
     Hero& hero = game.hero;
-    switch (lookupKeyword(game.commandTable, upcaseText(word))) {
+    switch (lookupKeyword(commandTable(), upcaseText(word))) {
         case CMD_GO:
             moveThroughDoor(game, argument);
             break;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "commands/command_reader.h"
-#include "commands/command_table.h"
 #include "fake_console.h"
 #include "test_records.h"
 #include "world/lists.h"
@@ -20,7 +19,6 @@ struct World {
     Room* sklep = nullptr;
 
     World() {
-        fillCommandTable(game.commandTable);
         sklep = &pushRoom(Room{}, game.roomList);
         sklep->name = "sklep";
         sal = &pushRoom(Room{}, game.roomList);

@@ -10,7 +10,7 @@
 
 namespace vrdol {
 
-// Fills the keyword tables, seeds the random generator and draws the title screen.
+// Seeds the random generator and draws the title screen.
 void showTitle(Game& game);
 
 // The five lines of the title banner, without their line ends.

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_table.h"
 #include "fake_console.h"
-#include "world/attributes.h"
 #include "world/lists.h"
 
 namespace vrdol {
@@ -72,13 +70,11 @@ TEST(DataPath, JoinsTheDataRootWithOneSlash) {
     EXPECT_EQ(dataPath(game, "data/data.xml"), "/tmp/hry/data/data.xml");
 }
 
-TEST(ShowTitle, FillsBothTablesAndSeedsOnce) {
+TEST(ShowTitle, SeedsOnceAndDrawsNothing) {
     FakeConsole console;
     Game game(console);
     showTitle(game);
     EXPECT_EQ(console.seeds, 1);
-    EXPECT_EQ(lookupKeyword(game.commandTable, "KONEC"), CMD_QUIT);
-    EXPECT_EQ(lookupKeyword(game.attributeTable, "AGR"), ATTR_AGR);
     EXPECT_TRUE(console.drawRanges.empty());
 }
 
@@ -111,7 +107,6 @@ struct LoopWorld {
     LoopWorld(std::vector<std::string> lines, std::vector<unsigned> draws, int keys,
               std::int16_t life)
         : console(std::move(lines), std::move(draws), keys) {
-        fillCommandTable(game.commandTable);
         Room& cil = pushRoom(Room{}, game.roomList);
         cil.name = "cil";
         cil.isEnd = true;

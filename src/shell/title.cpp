@@ -1,8 +1,6 @@
 // Start-up and the title screen.
-#include "commands/command_table.h"
 #include "shell/shell.h"
 #include "text/styles.h"
-#include "world/attributes.h"
 
 namespace vrdol {
 
@@ -30,8 +28,6 @@ std::span<const std::string_view> titleBanner() {
 }
 
 void showTitle(Game& game) {
-    fillCommandTable(game.commandTable);
-    fillAttributeTable(game.attributeTable);
     Console& console = game.console;
     console.seedRandom();
     console.clearScreen();

@@ -21,7 +21,8 @@ inline constexpr KeywordCode ATTR_END = 13;
 inline constexpr KeywordCode ATTR_CURLIVE = 14;
 inline constexpr KeywordCode ATTR_AGR = 15;
 
-// Writes the 15 attribute names into entries 1 to 15 (code = entry number).
-void fillAttributeTable(KeywordTable& table);
+// The 15 attribute names in entries 1 to 15 (code = entry number), built once at compile time;
+// entries 16 to 30 are empty.
+const KeywordTable& attributeTable();
 
 }  // namespace vrdol

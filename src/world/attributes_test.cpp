@@ -5,9 +5,8 @@
 namespace vrdol {
 namespace {
 
-TEST(FillAttributeTable, CodesAreEntryNumbersAndTheRestStaysEmpty) {
-    KeywordTable attributes;
-    fillAttributeTable(attributes);
+TEST(AttributeTable, CodesAreEntryNumbersAndTheRestStaysEmpty) {
+    const KeywordTable& attributes = attributeTable();
     for (std::size_t entry = 1; entry <= kKeywordEntries; ++entry) {
         const KeywordEntry& e = attributes[entry - 1];
         if (entry <= 15) {

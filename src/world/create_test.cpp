@@ -22,13 +22,7 @@ AttributeList attributes(std::initializer_list<std::pair<const char*, const char
     return list;
 }
 
-KeywordTable filledAttributeTable() {
-    KeywordTable table;
-    fillAttributeTable(table);
-    return table;
-}
-
-const KeywordTable kTable = filledAttributeTable();
+const KeywordTable& kTable = attributeTable();
 
 TEST(ToNumber, ReadsTheWorldFileNumberSyntax) {
     const struct {

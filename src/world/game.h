@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/console.h"
-#include "text/keywords.h"
 #include "world/model.h"
 #include "xml/tag_reader.h"
 
@@ -21,8 +20,6 @@ struct Game {
     DataFile worldFile;
     std::string commandWord;      // of the current turn
     std::string commandArgument;  // of the current turn, exactly as typed
-    KeywordTable commandTable;
-    KeywordTable attributeTable;
     // The folder in which data/ is looked up first: empty for the current directory; tests set
     // it.
     std::string dataRoot;

@@ -6,6 +6,7 @@
 
 #include "text/styles.h"
 #include "text/text.h"
+#include "world/attributes.h"
 #include "world/lists.h"
 
 namespace vrdol {
@@ -67,8 +68,7 @@ void tell(const Loading& loading, LoadEvent event, const Tag& tag) {
 }
 
 void readRoom(Loading& loading, const Tag& tag) {
-    Room& room =
-        pushRoom(createRoom(tag.attributes, loading.game.attributeTable), loading.game.roomList);
+    Room& room = pushRoom(createRoom(tag.attributes, attributeTable()), loading.game.roomList);
     indexPushedRoom(loading.roomsSoFar, room);
     if (tag.kind == TAG_OPEN) {
         loading.stack.push_back({CTX_ROOM, &room, nullptr, nullptr});
@@ -82,8 +82,7 @@ void readCreature(Loading& loading, const Tag& tag) {
     const LoadContext* context = top(loading);
     const bool inRoom = context != nullptr && context->kind == CTX_ROOM;
     CreatureList& list = inRoom ? context->room->creatures : loading.unlinkedCreatures;
-    Creature& creature =
-        pushCreature(createCreature(tag.attributes, loading.game.attributeTable), list);
+    Creature& creature = pushCreature(createCreature(tag.attributes, attributeTable()), list);
     if (tag.kind == TAG_OPEN) {
         loading.stack.push_back({CTX_CREATURE, nullptr, &creature, nullptr});
     }
@@ -125,7 +124,7 @@ void tellPlacement(const Loading& loading, const Tag& tag, const LoadContext* co
 }
 
 void readItem(Loading& loading, const Tag& tag) {
-    Item item = createItem(tag.attributes, loading.game.attributeTable);
+    Item item = createItem(tag.attributes, attributeTable());
     ++loading.counts.items;
     writeDot(loading);
     const LoadContext* context = top(loading);
@@ -138,7 +137,7 @@ void readItem(Loading& loading, const Tag& tag) {
 }
 
 void readHero(Loading& loading, const Tag& tag) {
-    fillHero(loading.game.hero, tag.attributes, loading.game.attributeTable, loading.roomsSoFar,
+    fillHero(loading.game.hero, tag.attributes, attributeTable(), loading.roomsSoFar,
              loading.unlinkedItems);
     loading.stack.push_back({CTX_HERO, nullptr, nullptr, nullptr, tag.kind == TAG_EMPTY});
     tell(loading, LOAD_HERO, tag);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "fake_console.h"
-#include "world/attributes.h"
 #include "world/loader.h"
 #include "world/teardown.h"
 
@@ -92,7 +91,6 @@ TEST(LoadHostileWorld, TakesAWholeWorldOrRefusesOneAndReleasesEverything) {
     for (const auto& c : cases) {
         FakeConsole console;
         Game game(console);
-        fillAttributeTable(game.attributeTable);
         std::istringstream input(c.world);
         openDataStream(game.worldFile, input);
         const bool loaded = loadWorld(game);

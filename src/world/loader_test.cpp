@@ -7,7 +7,6 @@
 #include <string>
 
 #include "fake_console.h"
-#include "world/attributes.h"
 
 namespace vrdol {
 namespace {
@@ -91,8 +90,6 @@ std::string summary(const Counts& c) {
 
 class LoadWorld : public ::testing::Test {
   protected:
-    LoadWorld() { fillAttributeTable(game.attributeTable); }
-
     bool load(const std::string& world) {
         console.transcript.clear();
         input.str(world);

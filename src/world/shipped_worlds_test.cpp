@@ -8,7 +8,6 @@
 
 #include "fake_console.h"
 #include "text/text.h"
-#include "world/attributes.h"
 #include "world/loader.h"
 
 namespace vrdol {
@@ -23,8 +22,6 @@ bool typeable(const std::string& name) {
 
 class ShippedWorld : public ::testing::Test {
   protected:
-    ShippedWorld() { fillAttributeTable(game.attributeTable); }
-
     void load(const std::string& path) {
         ASSERT_TRUE(openDataFile(game.worldFile, path)) << path;
         ASSERT_TRUE(loadWorld(game)) << path;

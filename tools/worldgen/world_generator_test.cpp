@@ -6,7 +6,6 @@
 #include <string>
 
 #include "fake_console.h"
-#include "world/attributes.h"
 #include "world/game.h"
 #include "world/loader.h"
 #include "world/teardown.h"
@@ -45,7 +44,6 @@ TEST(WorldGenerator, TheGameLoadsEveryRoomDoorAndItem) {
         EXPECT_EQ(stats.rooms, c.rooms);
         FakeConsole console;
         Game game(console);
-        fillAttributeTable(game.attributeTable);
         openDataStream(game.worldFile, in);
         const long itemsBefore = liveItems();
         ASSERT_TRUE(loadWorld(game));
