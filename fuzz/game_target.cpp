@@ -16,7 +16,7 @@
 #include "checks.h"
 #include "fake_console.h"
 #include "game_input.h"
-#include "shell/shell.h"
+#include "shell/game_loop.h"
 #include "text/text.h"
 
 namespace vrdol::fuzz {

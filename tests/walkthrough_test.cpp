@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fake_console.h"
-#include "shell/shell.h"
+#include "shell/game_loop.h"
 
 namespace vrdol {
 namespace {

@@ -1,8 +1,10 @@
-// The run from the title to the end, and the game loop with its turns.
+#include "shell/game_loop.h"
+
 #include "actions/combat.h"
 #include "actions/room_view.h"
 #include "commands/command_reader.h"
-#include "shell/shell.h"
+#include "shell/menu.h"
+#include "shell/title.h"
 #include "world/teardown.h"
 
 namespace vrdol {

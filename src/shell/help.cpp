@@ -1,5 +1,4 @@
-// The help screen of the main menu: a fixed summary of the command language.
-#include "shell/shell.h"
+#include "shell/help.h"
 
 namespace vrdol {
 

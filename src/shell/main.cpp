@@ -1,6 +1,6 @@
 #include "platform/executable_path.h"
 #include "platform/terminal_console.h"
-#include "shell/shell.h"
+#include "shell/game_loop.h"
 #include "shell/world_lookup.h"
 
 int main() {

@@ -1,7 +1,8 @@
-// The main menu: new game, load game, help and quit, until a world is loaded.
+#include "shell/menu.h"
+
 #include <algorithm>
 
-#include "shell/shell.h"
+#include "shell/help.h"
 #include "shell/world_lookup.h"
 #include "text/styles.h"
 #include "text/text.h"
@@ -106,10 +107,6 @@ std::optional<std::string> savedGamePath(std::string_view name) {
         return std::nullopt;
     }
     return path;
-}
-
-std::string dataPath(const Game& game, std::string_view relative) {
-    return pathUnder(game.dataRoot, relative);
 }
 
 MenuOutcome mainMenu(Game& game) {

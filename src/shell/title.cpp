@@ -1,5 +1,5 @@
-// Start-up and the title screen.
-#include "shell/shell.h"
+#include "shell/title.h"
+
 #include "text/styles.h"
 
 namespace vrdol {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "shell/shell.h"
 #include "xml/tag_reader.h"
 
 namespace vrdol {
@@ -44,6 +43,10 @@ std::string installedDataRoot(std::string_view executable, std::string_view from
         root.pop_back();
     }
     return root;
+}
+
+std::string dataPath(const Game& game, std::string_view relative) {
+    return pathUnder(game.dataRoot, relative);
 }
 
 std::vector<std::string> worldFilePlaces(const Game& game, std::string_view relative) {

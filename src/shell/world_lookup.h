@@ -14,6 +14,9 @@ namespace vrdol {
 // `root` is empty (the current directory).
 std::string pathUnder(std::string_view root, std::string_view relative);
 
+// `relative` (a path under data/) as seen from the game's data root.
+std::string dataPath(const Game& game, std::string_view relative);
+
 // The folder holding the installed data/: `fromExecutable` taken from the folder of
 // `executable`, or used as it is when absolute. Empty (no installed folder) when `executable`
 // is not an absolute path or `fromExecutable` is empty.

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "fake_console.h"
-#include "shell/shell.h"
+#include "shell/menu.h"
+#include "shell/title.h"
 #include "world/teardown.h"
 
 namespace vrdol {
@@ -185,6 +186,16 @@ TEST(OpenWorldFile, APlayersOwnFileWinsAndOnlyNothingFallsThrough) {
         EXPECT_EQ(screen.find("Chyba pri nac") != std::string::npos, std::string(c.room).empty())
             << c.what << ": the load error shows exactly when nothing loads";
     }
+}
+
+TEST(DataPath, JoinsTheDataRootWithOneSlash) {
+    FakeConsole console;
+    Game game(console);
+    EXPECT_EQ(dataPath(game, "data/data.xml"), "data/data.xml");
+    game.dataRoot = "/tmp/hry";
+    EXPECT_EQ(dataPath(game, "data/data.xml"), "/tmp/hry/data/data.xml");
+    game.dataRoot = "/tmp/hry/";
+    EXPECT_EQ(dataPath(game, "data/data.xml"), "/tmp/hry/data/data.xml");
 }
 
 }  // namespace
