@@ -1,5 +1,6 @@
 // The arithmetic of an item's bonuses on the hero: the order of the sums, the caps of current
-// life against maximum life, healing that stays, and sums that stop at the fields' ranges.
+// life against maximum life, healing that stays, sums that stop at the fields' ranges, and
+// taking off exactly what was added.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,86 +47,82 @@ std::string statsText(const Stats& s) {
            std::to_string(s.curLive);
 }
 
-TEST(Bonuses, AddAndTakeOffInOrderWithCapsAndSaturation) {
+// Each case puts the item on, then takes it off again.
+TEST(Bonuses, PutOnWithCapsAndLimitsAndTakenOffExactly) {
     struct Case {
         const char* what;
-        bool add;  // addBonuses, else removeBonuses
-        Stats hero, item, expected;
+        Stats hero, item, worn, takenOff;
     };
     const Case cases[] = {
-        {"healing stops at the maximum",
-         true,
+        {"healing stops at the maximum and stays",
          {0, 0, 0, 0, 20, 10},
          {1, 2, 3, 4, 0, 15},
-         {1, 2, 3, 4, 20, 20}},
-        {"the maximum rises before the cap",
-         true,
+         {1, 2, 3, 4, 20, 20},
+         {0, 0, 0, 0, 20, 20}},
+        {"the maximum rises before the cap; a lower maximum takes current life down",
          {0, 0, 0, 0, 20, 10},
          {0, 0, 0, 0, 10, 15},
-         {0, 0, 0, 0, 30, 25}},
-        {"a lower maximum caps current life",
-         true,
-         {0, 0, 0, 0, 20, 20},
-         {0, 0, 0, 0, -10, 0},
-         {0, 0, 0, 0, 10, 10}},
-        {"harm goes below 0",
-         true,
-         {0, 0, 0, 0, 20, 5},
-         {0, 0, 0, 0, 0, -10},
-         {0, 0, 0, 0, 20, -5}},
-        {"taking off keeps the healing",
-         false,
-         {5, 5, 5, 5, 20, 20},
-         {1, 2, 3, 4, 0, 15},
-         {4, 3, 2, 1, 20, 20}},
-        {"a lower maximum takes current life down",
-         false,
          {0, 0, 0, 0, 30, 25},
-         {0, 0, 0, 0, 10, 15},
          {0, 0, 0, 0, 20, 20}},
         {"current life under the new maximum stays",
-         false,
-         {0, 0, 0, 0, 30, 12},
+         {0, 0, 0, 0, 20, 12},
          {0, 0, 0, 0, 10, 0},
+         {0, 0, 0, 0, 30, 12},
          {0, 0, 0, 0, 20, 12}},
-        {"taking off a negative maximum raises it",
-         false,
-         {0, 0, 0, 0, 10, 10},
+        {"a lower maximum caps current life; taking it off raises the maximum only",
+         {0, 0, 0, 0, 20, 20},
          {0, 0, 0, 0, -10, 0},
+         {0, 0, 0, 0, 10, 10},
          {0, 0, 0, 0, 20, 10}},
-        {"sums stop at the upper ends",
-         true,
+        {"harm goes below 0 and stays",
+         {0, 0, 0, 0, 20, 5},
+         {0, 0, 0, 0, 0, -10},
+         {0, 0, 0, 0, 20, -5},
+         {0, 0, 0, 0, 20, -5}},
+        {"at the upper limits nothing is added, so nothing is taken off",
          {32767, 32767, 65535, 65535, 32767, 32767},
-         {1, 1, 1, 1, 1, 1},
+         {100, 1, 100, 1, 100, 1},
+         {32767, 32767, 65535, 65535, 32767, 32767},
          {32767, 32767, 65535, 65535, 32767, 32767}},
-        {"signed sums stop at the lower ends",
-         true,
+        {"at the lower limits likewise",
          {-32768, -32768, 0, 0, -32768, -32768},
-         {-1, -1, 0, 0, -1, -1},
+         {-100, -1, 0, 0, -1, -1},
+         {-32768, -32768, 0, 0, -32768, -32768},
          {-32768, -32768, 0, 0, -32768, -32768}},
-        {"differences stop at the lower ends",
-         false,
-         {-32768, -32767, 3, 2, -32768, -32768},
-         {1, 5, 5, 65535, 1, 0},
+        {"only what fitted below the limit comes off again",
+         {32760, -32760, 65500, 65530, 32700, 20},
+         {100, -100, 100, 100, 100, 0},
+         {32767, -32768, 65535, 65535, 32767, 20},
+         {32760, -32760, 65500, 65530, 32700, 20}},
+        {"the largest bonuses on an empty hero",
+         {-32768, -32768, 0, 0, -32768, 0},
+         {32767, 32767, 65535, 65535, 32767, 0},
+         {-1, -1, 65535, 65535, -1, -1},
          {-32768, -32768, 0, 0, -32768, -32768}},
-        {"differences stop at the upper ends",
-         false,
-         {32767, 32760, 0, 0, 32767, 0},
-         {-32768, -32768, 0, 0, -1, 0},
-         {32767, 32767, 0, 0, 32767, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Hero hero;
         setStats(hero, c.hero);
-        const Item item = bonusItem(c.item);
-        if (c.add) {
-            addBonuses(hero, item);
-        } else {
-            removeBonuses(hero, item);
-        }
-        EXPECT_EQ(statsText(hero), statsText(c.expected));
+        const AppliedBonuses applied = addBonuses(hero, bonusItem(c.item));
+        EXPECT_EQ(statsText(hero), statsText(c.worn));
+        removeBonuses(hero, applied);
+        EXPECT_EQ(statsText(hero), statsText(c.takenOff));
     }
+}
+
+// Two items in two slots: each one's own part comes off, whatever the other added.
+TEST(Bonuses, EachSlotTakesOffWhatItsItemAdded) {
+    Hero hero;
+    Item shield = bonusItem({0, 0, 32767, 0, 0, 0});
+    Item board = bonusItem({0, 0, 32767, 0, 0, 0});
+    const AppliedBonuses first = addBonuses(hero, shield);
+    const AppliedBonuses second = addBonuses(hero, board);
+    EXPECT_EQ(hero.def, 65534);
+    removeBonuses(hero, first);
+    EXPECT_EQ(hero.def, 32767);
+    removeBonuses(hero, second);
+    EXPECT_EQ(hero.def, 0);
 }
 
 }  // namespace

@@ -11,25 +11,40 @@
 
 namespace vrdol {
 
-void addBonuses(Hero& hero, const Item& item) {
-    addSaturating(hero.str, item.str);
-    addSaturating(hero.con, item.con);
-    addSaturating(hero.def, item.def);
-    addSaturating(hero.live, item.live);
+namespace {
+
+// Adds `delta` to `field`, stopping at the field's limits, and returns how much it changed.
+template <SaturatingField Field>
+std::int32_t addAndTell(Field& field, std::int64_t delta) {
+    const Field before = field;
+    addSaturating(field, delta);
+    return static_cast<std::int32_t>(field) - static_cast<std::int32_t>(before);
+}
+
+}  // namespace
+
+AppliedBonuses addBonuses(Hero& hero, const Item& item) {
+    AppliedBonuses applied;
+    applied.str = addAndTell(hero.str, item.str);
+    applied.con = addAndTell(hero.con, item.con);
+    applied.def = addAndTell(hero.def, item.def);
+    applied.live = addAndTell(hero.live, item.live);
     addSaturating(hero.curLive, item.curLive);
     // Healing stops at the maximum, which this item may just have raised or lowered.
     if (hero.curLive > hero.live) {
         hero.curLive = hero.live;
     }
-    addSaturating(hero.attack, item.attack);
+    applied.attack = addAndTell(hero.attack, item.attack);
+    return applied;
 }
 
-void removeBonuses(Hero& hero, const Item& item) {
-    addSaturating(hero.str, -item.str);
-    addSaturating(hero.con, -item.con);
-    addSaturating(hero.def, -static_cast<std::int64_t>(item.def));
-    addSaturating(hero.attack, -static_cast<std::int64_t>(item.attack));
-    addSaturating(hero.live, -item.live);
+void removeBonuses(Hero& hero, const AppliedBonuses& applied) {
+    // What other items changed since can still push a difference past a limit.
+    addSaturating(hero.str, -std::int64_t{applied.str});
+    addSaturating(hero.con, -std::int64_t{applied.con});
+    addSaturating(hero.def, -std::int64_t{applied.def});
+    addSaturating(hero.attack, -std::int64_t{applied.attack});
+    addSaturating(hero.live, -std::int64_t{applied.live});
     // Healing received stays; only a lower maximum can take current life down.
     if (hero.live < hero.curLive) {
         hero.curLive = hero.live;
@@ -78,14 +93,15 @@ void equipItem(Game& game, std::string_view name, ItemList& source, Slot slot) {
         unequipSlot(hero, slot, hero.inventory);
     }
     moveItem(*item, source, hero.slots[slot]);
-    addBonuses(hero, *item);
+    hero.slotBonuses[slot] = addBonuses(hero, *item);
     writeSuccessLine(game.console, "vzal si predmet");
 }
 
 void unequipSlot(Hero& hero, Slot slot, ItemList& destination) {
     ItemList& held = hero.slots[slot];
     assert(!held.empty());
-    removeBonuses(hero, held.front());
+    removeBonuses(hero, hero.slotBonuses[slot]);
+    hero.slotBonuses[slot] = {};
     moveItem(held.front(), held, destination);
 }
 

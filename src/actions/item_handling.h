@@ -7,11 +7,13 @@
 
 namespace vrdol {
 
-// Adds the item's bonuses to the hero (current life capped at maximum life).
-void addBonuses(Hero& hero, const Item& item);
+// Adds the item's bonuses to the hero, each sum stopping at its field's limits (current life
+// capped at maximum life); returns what was really added.
+AppliedBonuses addBonuses(Hero& hero, const Item& item);
 
-// Takes the item's bonuses off the hero, all but healing.
-void removeBonuses(Hero& hero, const Item& item);
+// Takes off what putting an item on added, all but healing: a lower maximum can still take
+// current life down.
+void removeBonuses(Hero& hero, const AppliedBonuses& applied);
 
 // The take command: from the hero's room into the inventory; a goal item wins.
 void takeItem(Game& game, std::string_view name);

@@ -179,6 +179,7 @@ void fillHero(Hero& hero, const AttributeList& attributes, const KeywordTable& a
     for (ItemList& slot : hero.slots) {
         unlinked.splice_after(unlinked.before_begin(), slot);
     }
+    hero.slotBonuses = {};
 }
 
 }  // namespace vrdol

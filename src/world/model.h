@@ -95,6 +95,17 @@ struct Room {
 
 using RoomList = std::forward_list<Room>;
 
+// What putting an item on really added to the hero's statistics: each sum stops at its
+// field's limits, so this can be less than the item's bonus. Taking the item off takes away
+// exactly this. Current life is not in it: healing received stays.
+struct AppliedBonuses {
+    std::int32_t str = 0;
+    std::int32_t con = 0;
+    std::int32_t def = 0;
+    std::int32_t attack = 0;
+    std::int32_t live = 0;
+};
+
 struct Hero {
     std::string name;
     std::string desc;
@@ -106,8 +117,9 @@ struct Hero {
     std::uint16_t def = 0;
     std::int32_t exp = 0;
     ItemList inventory;
-    std::array<ItemList, 3> slots;  // each empty or holding exactly one item
-    Room* room = nullptr;           // where the hero is
+    std::array<ItemList, 3> slots;              // each empty or holding exactly one item
+    std::array<AppliedBonuses, 3> slotBonuses;  // what each slot's item added when it went in
+    Room* room = nullptr;                       // where the hero is
 };
 
 // How many records of each kind exist right now.

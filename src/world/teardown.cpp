@@ -10,6 +10,7 @@ void freeHeroItems(Hero& hero) {
     for (ItemList& slot : hero.slots) {
         slot.clear();
     }
+    hero.slotBonuses = {};
     hero.inventory.clear();
 }
 
