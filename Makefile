@@ -120,6 +120,48 @@ format-packages:
 format-check: format-packages
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
+# `make install`: the game, the checker, the worlds, the manual pages and the documentation
+# under $(PREFIX), as `cmake --install` lays them out (the game in $(PREFIX)/games).
+PREFIX ?= $(HOME)/.local
+
+.PHONY: install deb deb-packages man-check man-packages installcheck
+
+install: configure FORCE
+	cmake --build $(BUILD) -j $(JOBS) --target vrdol vrdol-check vrdol_manual_pages vrdol_changelog
+	cmake --install $(BUILD) --prefix $(PREFIX)
+	@echo "Installed: $(PREFIX)/games/vrdol and $(PREFIX)/bin/vrdol-check"
+
+# `make deb`: the Debian package $(DEB_BUILD)/vrdol_VERSION_ARCH.deb, built with Debian's build
+# flags (all hardening) and without the test suite, then checked by lintian: any error fails.
+DEB_BUILD ?= build/deb
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+
+deb-packages:
+	scripts/ensure-packages cmake g++ dpkg-dev file lintian
+
+deb: deb-packages
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DVRDOL_TESTS=OFF -DVRDOL_WERROR=$(WERROR) \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	rm -f $(DEB_BUILD)/vrdol_*.deb
+	cd $(DEB_BUILD) && cpack -G DEB
+	lintian --fail-on error --info --show-overrides $(DEB_BUILD)/vrdol_*.deb
+
+# `make man-check`: the manual pages through mandoc's lint, down to its style hints.
+man-packages:
+	scripts/ensure-packages mandoc
+
+man-check: man-packages
+	mandoc -Tlint -W style -m man man/man1/vrdol-check.1 man/man6/vrdol.6
+
+# `make installcheck`: the game installed into a temporary prefix and the package of `make deb`
+# unpacked into a temporary root, each played and checked from unrelated empty folders.
+installcheck: deb
+	packaging/installed_test.sh $(DEB_BUILD) . \
+	  "$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(DEB_BUILD)/CMakeCache.txt)" \
+	  $(DEB_BUILD)/vrdol_*.deb
+
 clean:
 	rm -rf $(BUILD)
 
