@@ -1,5 +1,5 @@
 # The two commands a player and a developer need: `make play` and `make test`. `make` builds
-# the game and vrdol-check, the checker for world authors; `make map` draws docs/map.svg.
+# the game and vrdol-check, the checker for world authors; `make map` draws a world's map.
 BUILD ?= build
 CXX_COMPILER ?=
 CMAKE_FLAGS ?=
@@ -26,13 +26,20 @@ $(BUILD)/vrdol-check: configure FORCE
 play: $(BUILD)/vrdol
 	./$(BUILD)/vrdol
 
-# `make map`: the map of the new-game world, drawn by Graphviz (needed for this step only).
+# `make map FILE=data/other.xml`: the map of a world, drawn by Graphviz (needed for this step
+# only). The new-game world, the default, is drawn into the tracked docs/map.svg; any other into
+# $(BUILD)/map-NAME.svg.
+FILE ?= data/data.xml
+MAP_NAME = $(basename $(notdir $(FILE)))
+MAP_SVG = $(if $(filter data/data.xml,$(patsubst ./%,%,$(FILE))),docs/map.svg,$(BUILD)/map-$(MAP_NAME).svg)
+
 map-packages:
 	scripts/ensure-packages graphviz
 
 map: $(BUILD)/vrdol-check map-packages
-	./$(BUILD)/vrdol-check --map data/data.xml > $(BUILD)/map.dot
-	dot -Tsvg $(BUILD)/map.dot -o docs/map.svg
+	./$(BUILD)/vrdol-check --map $(FILE) > $(BUILD)/map-$(MAP_NAME).dot
+	dot -Tsvg $(BUILD)/map-$(MAP_NAME).dot -o $(MAP_SVG)
+	@echo "map: $(MAP_SVG)"
 
 test-packages:
 	scripts/ensure-packages cmake g++ googletest libgtest-dev libgmock-dev python3

@@ -90,7 +90,7 @@ TEST(CheckerProgram, AWrongCommandLineShowsTheUsageWithExitCode2) {
     EXPECT_TRUE(help.out.starts_with("pouziti: vrdol-check SOUBOR..."));
 }
 
-TEST(CheckerMap, RoomsAreNodesDoorsAreEdgesAndAMissingRoomIsARedQuestionMark) {
+TEST(CheckerMap, RoomsAreNodesDoorsAreEdgesAndADoorToAMissingRoomIsRed) {
     std::istringstream in(
         "<ROOM NAME=\"Brana\" DOORS=\"Sklep Veza\">\n"
         "<CREATURE NAME=\"krysa\" END=\"A\"><ITEM NAME=\"klic\"/></CREATURE>\n"
@@ -110,18 +110,32 @@ TEST(CheckerMap, RoomsAreNodesDoorsAreEdgesAndAMissingRoomIsARedQuestionMark) {
               "lampa, h\xC3\xA1"
               "k\\\\\", penwidth=3];\n"
               "  r2 [label=\"Sklep\\n[cil]\", peripheries=2, color=darkgreen];\n"
-              "  missing [label=\"?\", shape=circle, color=red, fontcolor=red];\n"
-              "  r1 -> r2;\n"
-              "  r1 -> missing [label=\"Veza\", color=red, fontcolor=red, style=dashed];\n"
-              "  r2 -> r1;\n"
+              "  r1 -> r2 [dir=both];\n"
+              "  r1 -> r1 [label=\"Veza (neexistuje)\", color=red, fontcolor=red, "
+              "style=dashed];\n"
               "}\n");
 }
 
-TEST(CheckerMap, TheProgramWritesTheMapOfAFile) {
-    const Outcome result = run({"--map", kTestData + "/clean.xml"});
+// The start, the goals, a room nobody reaches, a pair of doors both ways as one edge, and a
+// misspelt door drawn to the room the game really takes the hero to: the first of the file.
+TEST(CheckerMap, TheProgramDrawsTheMapOfAFileWithItsMarks) {
+    const Outcome result = run({"--map", kTestData + "/map.xml"});
     EXPECT_EQ(result.code, 0);
-    EXPECT_TRUE(result.out.starts_with("digraph vrdol {\n")) << result.out;
-    EXPECT_NE(result.out.find("r1 -> r2;\n  r2 -> r1;\n}"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "digraph vrdol {\n"
+              "  node [shape=box];\n"
+              "  r1 [label=\"Brana\\n[start]\\npotvora: krysa [cil] (nese: klic)\", penwidth=3];\n"
+              "  r2 [label=\"Sklep\\n[cil]\", peripheries=2, color=darkgreen];\n"
+              "  r3 [label=\"Vez\"];\n"
+              "  r4 [label=\"Zbrojnice\\n[nedosazitelna]\\npredmety: mec [cil]\", style=dashed, "
+              "color=gray50, fontcolor=gray50];\n"
+              "  r1 -> r2 [dir=both];\n"
+              "  r2 -> r1 [label=\"Zbrojnce (neexistuje)\", color=red, fontcolor=red, "
+              "style=dashed];\n"
+              "  r2 -> r3;\n"
+              "  r4 -> r1;\n"
+              "}\n");
     EXPECT_EQ(run({"--map", kTestData + "/missing.xml"}).code, 2);
 }
 

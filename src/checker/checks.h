@@ -68,6 +68,9 @@ void checkFights(const CheckedWorld& world, const std::vector<const Room*>& room
 // goals and fights that cannot end.
 void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings);
 
+// The rooms the player can reach from the start through doors; none when there is no start.
+std::unordered_set<const Room*> reachableRooms(const CheckedWorld& world);
+
 // The rooms of the world in file order (the room list holds them in reverse).
 std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world);
 

@@ -221,6 +221,11 @@ TextPosition lookUp(const std::unordered_map<const Record*, Tag>& tags, const Re
 
 }  // namespace
 
+std::unordered_set<const Room*> reachableRooms(const CheckedWorld& world) {
+    const Room* start = world.game.hero.room;
+    return start == nullptr ? std::unordered_set<const Room*>{} : reachFrom(*start).rooms;
+}
+
 std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world) {
     std::vector<const Room*> rooms;
     for (const Room& room : world.game.roomList) {

@@ -1,6 +1,8 @@
 // The world as a Graphviz DOT graph, for an author to see its rooms and doors at a glance.
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "checker/checks.h"
 #include "platform/encoding.h"
@@ -54,13 +56,22 @@ std::string itemNames(const ItemList& items) {
     return names;
 }
 
-std::string roomLabel(const Room& room, bool start) {
+// How a room is drawn: what marks its label and which attributes its node gets.
+struct RoomMarks {
+    bool start = false;
+    bool unreachable = false;
+};
+
+std::string roomLabel(const Room& room, RoomMarks marks) {
     std::string label = shownName(room.name);
-    if (start) {
+    if (marks.start) {
         label += "\\n[start]";
     }
     if (room.isEnd) {
         label += "\\n[cil]";
+    }
+    if (marks.unreachable) {
+        label += "\\n[nedosazitelna]";
     }
     for (const Creature* creature : inFileOrder(room.creatures)) {
         label += "\\npotvora: " + shownName(creature->name);
@@ -77,43 +88,90 @@ std::string roomLabel(const Room& room, bool start) {
     return label;
 }
 
+std::string roomNode(const std::string& id, const Room& room, RoomMarks marks) {
+    std::string node = "  " + id + " [label=\"" + roomLabel(room, marks) + "\"";
+    if (marks.start) {
+        node += ", penwidth=3";
+    }
+    if (room.isEnd) {
+        node += ", peripheries=2, color=darkgreen";
+    }
+    if (marks.unreachable) {
+        node += room.isEnd ? ", style=dashed" : ", style=dashed, color=gray50, fontcolor=gray50";
+    }
+    return node + "];\n";
+}
+
+using RoomPair = std::pair<const Room*, const Room*>;
+
+struct PairHash {
+    std::size_t operator()(const RoomPair& pair) const {
+        return std::hash<const Room*>()(pair.first) * 31 + std::hash<const Room*>()(pair.second);
+    }
+};
+
+// The doors as edges. Two doors that lead both ways between two rooms are one edge with two
+// arrow heads; a door whose name matches no room is drawn, red and dashed, to the room the
+// game really takes the hero to (the first room of the file).
+std::string doorEdges(const std::vector<const Room*>& rooms,
+                      const std::unordered_map<const Room*, std::string>& ids) {
+    std::unordered_map<RoomPair, int, PairHash> undrawn;
+    for (const Room* room : rooms) {
+        for (const Door& door : room->doors) {
+            if (doorFindsRoom(door)) {
+                ++undrawn[{room, door.target}];
+            }
+        }
+    }
+    std::string edges;
+    for (const Room* room : rooms) {
+        const std::string& from = ids.at(room);
+        for (const Door& door : room->doors) {
+            if (door.target == nullptr) {
+                continue;
+            }
+            const std::string& to = ids.at(door.target);
+            if (!doorFindsRoom(door)) {
+                edges += "  " + from + " -> " + to + " [label=\"" + shownName(door.name) +
+                         " (neexistuje)\", color=red, fontcolor=red, style=dashed];\n";
+                continue;
+            }
+            int& here = undrawn[{room, door.target}];
+            if (here == 0) {
+                continue;  // drawn already, as the other half of a pair
+            }
+            --here;
+            int& back = undrawn[{door.target, room}];
+            if (door.target != room && back > 0) {
+                --back;
+                edges += "  " + from + " -> " + to + " [dir=both];\n";
+            } else {
+                edges += "  " + from + " -> " + to + ";\n";
+            }
+        }
+    }
+    return edges;
+}
+
 }  // namespace
 
 std::string worldMap(const CheckedWorld& world) {
     const std::vector<const Room*> rooms = roomsInFileOrder(world);
+    const std::unordered_set<const Room*> reachable = reachableRooms(world);
+    const Room* start = world.game.hero.room;
     std::unordered_map<const Room*, std::string> ids;
     std::string dot = "digraph vrdol {\n  node [shape=box];\n";
     for (const Room* room : rooms) {
         std::string id = "r";
         id += std::to_string(ids.size() + 1);
-        ids[room] = id;
-        const bool start = room == world.game.hero.room;
-        dot += "  " + id + " [label=\"" + roomLabel(*room, start) + "\"";
-        if (start) {
-            dot += ", penwidth=3";
-        }
-        if (room->isEnd) {
-            dot += ", peripheries=2, color=darkgreen";
-        }
-        dot += "];\n";
+        RoomMarks marks;
+        marks.start = room == start;
+        // Without a start the game refuses the world, and nothing is reachable or not.
+        marks.unreachable = start != nullptr && reachable.count(room) == 0;
+        dot += roomNode(id, *room, marks);
+        ids[room] = std::move(id);
     }
-    bool missing = false;
-    std::string edges;
-    for (const Room* room : rooms) {
-        for (const Door& door : room->doors) {
-            if (doorFindsRoom(door)) {
-                edges += "  " + ids[room] + " -> " + ids[door.target] + ";\n";
-            } else {
-                missing = true;
-                edges += "  " + ids[room] + " -> missing [label=\"" + shownName(door.name) +
-                         "\", color=red, fontcolor=red, style=dashed];\n";
-            }
-        }
-    }
-    if (missing) {
-        dot += "  missing [label=\"?\", shape=circle, color=red, fontcolor=red];\n";
-    }
-    return dot + edges + "}\n";
+    return dot + doorEdges(rooms, ids) + "}\n";
 }
 
 }  // namespace vrdol
