@@ -57,9 +57,18 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out, std::os
     return errors > 0 ? kErrors : kClean;
 }
 
-}  // namespace
+// The exit code once everything is written: a report or map that could not be written in
+// full (a full disk, a closed pipe) is an error of its own, whatever the worlds held.
+int written(std::ostream& out, std::ostream& err, int code) {
+    out.flush();
+    if (!out) {
+        err << "vrdol-check: error: vystup nejde zapsat\n";
+        return kUnreadable;
+    }
+    return code;
+}
 
-int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << kUsage;
         return kClean;
@@ -76,6 +85,12 @@ int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kUnreadable;
     }
     return checkFiles(args, out, err);
+}
+
+}  // namespace
+
+int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return written(out, err, runCommand(args, out, err));
 }
 
 }  // namespace vrdol
