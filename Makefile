@@ -128,15 +128,23 @@ format-check: format-packages
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # `make install`: the game, the checker, the worlds, the manual pages and the documentation
-# under $(PREFIX), as `cmake --install` lays them out (the game in $(PREFIX)/games).
+# under $(PREFIX), as `cmake --install` lays them out (the game in $(PREFIX)/games). It builds
+# in a folder of its own without the test suite, so it needs only CMake and a compiler.
 PREFIX ?= $(HOME)/.local
+INSTALL_BUILD ?= build/install
 
-.PHONY: install deb deb-packages man-check man-packages installcheck
+.PHONY: install install-packages deb deb-packages man-check man-packages installcheck
 
-install: configure FORCE
-	cmake --build $(BUILD) -j $(JOBS) --target vrdol vrdol-check vrdol_manual_pages vrdol_changelog
-	cmake --install $(BUILD) --prefix $(PREFIX)
-	@echo "Installed: $(PREFIX)/games/vrdol and $(PREFIX)/bin/vrdol-check"
+install-packages:
+	scripts/ensure-packages cmake g++
+
+install: install-packages
+	cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRDOL_TESTS=OFF \
+	  -DVRDOL_WERROR=$(WERROR) $(if $(CXX_COMPILER),-DCMAKE_CXX_COMPILER=$(CXX_COMPILER))
+	cmake --build $(INSTALL_BUILD) -j $(JOBS) --target vrdol vrdol-check vrdol_manual_pages \
+	  vrdol_changelog
+	cmake --install $(INSTALL_BUILD) --prefix $(PREFIX)
+	@echo "Installed $(PREFIX)/games/vrdol and $(PREFIX)/bin/vrdol-check"
 
 # `make deb`: the Debian package $(DEB_BUILD)/vrdol_VERSION_ARCH.deb, built with Debian's build
 # flags (all hardening) and without the test suite, then checked by lintian: any error fails.

@@ -7,7 +7,10 @@
 #
 # Usage: installed_test.sh BUILD_DIR SOURCE_DIR VERSION [PACKAGE.deb]
 # Without PACKAGE.deb the package is made from BUILD_DIR by CPack, into the temporary folder.
+# CMAKE and CPACK name the programs to use when they are not the ones on the PATH.
 set -euo pipefail
+cmake=${CMAKE:-cmake}
+cpack=${CPACK:-cpack}
 
 if [ $# -lt 3 ] || [ $# -gt 4 ]; then
     echo "usage: $0 BUILD_DIR SOURCE_DIR VERSION [PACKAGE.deb]" >&2
@@ -131,10 +134,10 @@ check_tree() {
 
 # cmake --install into a prefix of its own, and the Debian package.
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log" >&2; fail "cmake --install"; }
 if [ -z "$deb" ]; then
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
+    "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
         { cat "$work/cpack.log" >&2; fail "cpack"; }
     deb=$(ls "$work"/cpack/vrdol_*.deb)
 fi
