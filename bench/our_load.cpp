@@ -1,6 +1,5 @@
 #include "our_load.h"
 
-#include "world/game.h"
 #include "world/loader.h"
 #include "world/teardown.h"
 #include "xml/tag_reader.h"
@@ -8,11 +7,13 @@
 namespace vrdol::bench {
 
 bool loadAndRelease(Console& console, std::istream& in) {
-    Game game(console);
-    openDataStream(game.worldFile, in);
-    const bool loaded = loadWorld(game) && game.hero.room != nullptr;
-    freeHeroItems(game.hero);
-    freeWorld(console, game.roomList);
+    RoomList rooms;
+    Hero hero;
+    DataFile file;
+    openDataStream(file, in);
+    const bool loaded = loadWorld(file, rooms, hero).hasStart;
+    freeHeroItems(hero);
+    freeWorld(console, rooms);
     return loaded;
 }
 

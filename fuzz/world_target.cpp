@@ -7,6 +7,7 @@
 
 #include "checks.h"
 #include "fake_console.h"
+#include "shell/load_screen.h"
 #include "world/loader.h"
 #include "world/teardown.h"
 #include "xml/memory_stream.h"
@@ -40,11 +41,12 @@ struct Seen {
     long creaturesInRooms = 0;
 };
 
-LoadOptions observing(Seen& seen, bool keepRefusedWorld) {
+LoadOptions observing(Console& console, Seen& seen, bool keepRefusedWorld) {
     LoadOptions options;
     options.keepRefusedWorld = keepRefusedWorld;
-    options.observer = [&seen](const LoadNote& note) {
+    options.observer = [&console, &seen](const LoadNote& note) {
         require(note.tag != nullptr, "a load note without its tag");
+        showLoadProgress(console, note);
         if (note.event == LOAD_ROOM) {
             ++seen.rooms;
         } else if (note.event == LOAD_CREATURE) {
@@ -59,9 +61,12 @@ LoadOptions observing(Seen& seen, bool keepRefusedWorld) {
 // Loads the bytes; returns whether the world was taken.
 bool load(Game& game, std::string_view bytes, bool keepRefusedWorld) {
     MemoryStream stream(bytes);
-    openDataStream(game.worldFile, stream);
+    DataFile file;
+    openDataStream(file, stream);
     Seen seen;
-    const bool loaded = loadWorld(game, observing(seen, keepRefusedWorld));
+    const bool loaded =
+        loadWorld(file, game.roomList, game.hero, observing(game.console, seen, keepRefusedWorld))
+            .hasStart;
     if (!loaded && !keepRefusedWorld) {
         checkReleased(game);
         return false;

@@ -2,54 +2,19 @@
 #include <algorithm>
 #include <array>
 
-#include "checker/checks.h"
+#include "checker/attribute_checks.h"
+
+#include "checker/finding.h"
 #include "text/text.h"
 #include "world/attributes.h"
+#include "world/doors.h"
+#include "world/numbers.h"
 
 namespace vrdol {
 
 namespace {
 
 constexpr std::string_view kElementNames[] = {"ROOM", "CREATURE", "ITEM", "HERO", "DESC", "WORLD"};
-
-// How an element reads an attribute's value.
-enum AttributeUse : std::uint8_t {
-    USE_NONE,      // not at all: the game passes it over
-    USE_TEXT,      // as it stands
-    USE_SIGNED,    // a number for a signed 16-bit field (EXP too: it is read as one)
-    USE_UNSIGNED,  // a number for an unsigned 16-bit field, read through the signed one
-    USE_CLASS,     // PUT: a number for the 8-bit placement class
-    USE_FLAG,      // END
-    USE_DOORS,     // DOORS: door names
-    USE_START,     // START: a room's name
-};
-
-// By attribute code (1 to 15); the columns are ROOM, CREATURE, ITEM and HERO.
-constexpr std::array<std::array<AttributeUse, 4>, 16> kUses = {{
-    {},                                                      // no code 0
-    {{USE_TEXT, USE_TEXT, USE_TEXT, USE_TEXT}},              // NAME
-    {},                                                      // DESC
-    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_NONE}},      // MEET
-    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // STR
-    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // CON
-    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_UNSIGNED}},  // DEF
-    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_UNSIGNED}},  // ATTACK
-    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // LIVE
-    {{USE_NONE, USE_NONE, USE_CLASS, USE_NONE}},             // PUT
-    {{USE_NONE, USE_SIGNED, USE_NONE, USE_SIGNED}},          // EXP
-    {{USE_DOORS, USE_NONE, USE_NONE, USE_NONE}},             // DOORS
-    {{USE_NONE, USE_NONE, USE_NONE, USE_START}},             // START
-    {{USE_FLAG, USE_FLAG, USE_FLAG, USE_NONE}},              // END
-    {{USE_NONE, USE_NONE, USE_SIGNED, USE_SIGNED}},          // CURLIVE
-    {{USE_NONE, USE_UNSIGNED, USE_NONE, USE_NONE}},          // AGR
-}};
-
-AttributeUse useOf(ElementKind element, KeywordCode code) {
-    if (element > ELEMENT_HERO || code >= kUses.size()) {
-        return USE_NONE;
-    }
-    return kUses[code][element];
-}
 
 // NAME="value" as the message shows it: the name upper-cased, the value escaped.
 std::string written(const TagAttribute& attribute) {
@@ -60,13 +25,12 @@ void warn(std::vector<Finding>& findings, const TagAttribute& attribute, std::st
     addFinding(findings, attribute.position, SEVERITY_WARNING, std::move(message));
 }
 
-void checkUnknown(const TagAttribute& attribute, const KeywordTable& table,
-                  std::vector<Finding>& findings) {
+void checkUnknown(const TagAttribute& attribute, std::vector<Finding>& findings) {
     std::string message = "atribut " + quoted(attribute.name) + " hra nezna a preskoci ho";
     const std::string_view name = attribute.name;
     const std::size_t end = name.find_last_not_of(" \t");
     if (end != std::string_view::npos && end + 1 < name.size() &&
-        lookupKeyword(table, upcaseText(name.substr(0, end + 1))) != KEYWORD_UNKNOWN) {
+        attributeCode(name.substr(0, end + 1)) != KEYWORD_UNKNOWN) {
         message += " (mezera pred '=' patri ke jmenu atributu)";
     }
     warn(findings, attribute, std::move(message));
@@ -122,13 +86,7 @@ void checkFlag(const TagAttribute& attribute, std::vector<Finding>& findings) {
 }
 
 void checkDoorCount(const TagAttribute& attribute, std::vector<Finding>& findings) {
-    const std::string_view value = attribute.value;
-    std::size_t doors = 1;  // a space starts the next door, unless it continues a run of them
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == ' ' && (i == 0 || value[i - 1] != ' ')) {
-            ++doors;
-        }
-    }
+    const std::size_t doors = namedDoorCount(attribute.value);
     if (doors > kMaxDoors) {
         warn(findings, attribute,
              "DOORS uvadi " + std::to_string(doors) + " dveri; hra jich pouzije jen prvnich " +
@@ -136,11 +94,11 @@ void checkDoorCount(const TagAttribute& attribute, std::vector<Finding>& finding
     }
 }
 
-void checkAttribute(ElementKind element, const TagAttribute& attribute, const KeywordTable& table,
+void checkAttribute(ElementKind element, const TagAttribute& attribute,
                     std::vector<Finding>& findings) {
-    const KeywordCode code = lookupKeyword(table, upcaseText(attribute.name));
+    const KeywordCode code = attributeCode(attribute.name);
     if (code == KEYWORD_UNKNOWN) {
-        checkUnknown(attribute, table, findings);
+        checkUnknown(attribute, findings);
         return;
     }
     if (code == ATTR_DESC) {
@@ -149,7 +107,7 @@ void checkAttribute(ElementKind element, const TagAttribute& attribute, const Ke
              "<DESC TEXT=\"...\"/>");
         return;
     }
-    const AttributeUse use = useOf(element, code);
+    const AttributeUse use = attributeUse(element, code);
     switch (use) {
         case USE_NONE:
             warn(findings, attribute,
@@ -188,17 +146,12 @@ void checkDescAttributes(const Tag& tag, std::vector<Finding>& findings) {
 
 }  // namespace
 
-bool elementUses(ElementKind element, KeywordCode code) {
-    return useOf(element, code) != USE_NONE;
-}
-
-void checkAttributes(ElementKind element, const Tag& tag, const KeywordTable& table,
-                     std::vector<Finding>& findings) {
+void checkAttributes(ElementKind element, const Tag& tag, std::vector<Finding>& findings) {
     if (element == ELEMENT_DESC) {
         checkDescAttributes(tag, findings);
     } else {
         for (std::size_t i = 0; i < tag.attributes.count; ++i) {
-            checkAttribute(element, tag.attributes.entries[i], table, findings);
+            checkAttribute(element, tag.attributes.entries[i], findings);
         }
     }
     if (tag.attributes.ignored > 0) {
@@ -209,11 +162,11 @@ void checkAttributes(ElementKind element, const Tag& tag, const KeywordTable& ta
     }
 }
 
-TextPosition attributePosition(const Tag& tag, KeywordCode code, const KeywordTable& table) {
+TextPosition attributePosition(const Tag& tag, KeywordCode code) {
     TextPosition position = tag.position;
     for (std::size_t i = 0; i < tag.attributes.count; ++i) {
         const TagAttribute& attribute = tag.attributes.entries[i];
-        if (lookupKeyword(table, upcaseText(attribute.name)) == code) {
+        if (attributeCode(attribute.name) == code) {
             position = attribute.position;
         }
     }

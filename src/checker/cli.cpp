@@ -2,7 +2,11 @@
 #include <memory>
 #include <ostream>
 
-#include "checker/checks.h"
+#include "checker/cli.h"
+
+#include "checker/load_check.h"
+#include "checker/world_checks.h"
+#include "checker/world_map.h"
 
 namespace vrdol {
 

@@ -1,11 +1,14 @@
 // Fights the author may not have meant, judged with the game's own reading of the combat rules:
 // creatures nobody can kill, attacks that can never end, fights that last for ages.
+#include "checker/fights.h"
+
 #include <cmath>
 #include <string>
 
 #include "actions/fight_odds.h"
 #include "actions/saturate.h"
-#include "checker/checks.h"
+#include "checker/finding.h"
+#include "checker/world_checks.h"
 
 namespace vrdol {
 
@@ -34,16 +37,16 @@ void addUsableBonuses(const ItemList& items, std::int64_t& attack, std::int64_t&
 // bonuses of every item of the world that can be held, worn or drunk, all at once (more than
 // the slots allow, so a creature this hero cannot wound nobody can).
 Fighter strongestHero(const CheckedWorld& world) {
-    std::int64_t attack = world.game.hero.attack;
-    std::int64_t str = world.game.hero.str;
-    for (const Room& room : world.game.roomList) {
+    std::int64_t attack = world.hero.attack;
+    std::int64_t str = world.hero.str;
+    for (const Room& room : world.roomList) {
         addUsableBonuses(room.items, attack, str);
         for (const Creature& creature : room.creatures) {
             addUsableBonuses(creature.loot, attack, str);
         }
     }
-    addUsableBonuses(world.game.hero.inventory, attack, str);
-    Fighter strongest = startingHero(world.game.hero);
+    addUsableBonuses(world.hero.inventory, attack, str);
+    Fighter strongest = startingHero(world.hero);
     strongest.attack = saturate<std::uint16_t>(attack);
     strongest.str = saturate<std::int16_t>(str);
     return strongest;
@@ -92,7 +95,7 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
 
 void checkFights(const CheckedWorld& world, const std::vector<const Room*>& rooms,
                  const std::unordered_set<const Room*>* reachable, std::vector<Finding>& findings) {
-    const Fighter start = startingHero(world.game.hero);
+    const Fighter start = startingHero(world.hero);
     const Fighter strongest = strongestHero(world);
     for (const Room* room : rooms) {
         // A creature the player never meets has its own finding already.

@@ -2,7 +2,11 @@
 #include <algorithm>
 #include <istream>
 
-#include "checker/checks.h"
+#include "checker/load_check.h"
+
+#include "checker/attribute_checks.h"
+#include "checker/names.h"
+#include "checker/world_checks.h"
 #include "text/text.h"
 #include "world/attributes.h"
 #include "world/loader.h"
@@ -76,29 +80,28 @@ Tag kept(const Tag& tag) {
 
 void recordElement(CheckedWorld& world, const LoadNote& note) {
     const Tag& tag = *note.tag;
-    const KeywordTable& table = attributeTable();
     switch (note.event) {
         case LOAD_ROOM:
             world.roomTags[note.room] = kept(tag);
-            checkAttributes(ELEMENT_ROOM, tag, table, world.findings);
-            checkRoomNames(*note.room, tag, table, world.findings);
+            checkAttributes(ELEMENT_ROOM, tag, world.findings);
+            checkRoomNames(*note.room, tag, world.findings);
             break;
         case LOAD_CREATURE:
             world.creatureTags[note.creature] = kept(tag);
-            checkAttributes(ELEMENT_CREATURE, tag, table, world.findings);
-            checkThingName(ELEMENT_CREATURE, note.creature->name, tag, table, world.findings);
+            checkAttributes(ELEMENT_CREATURE, tag, world.findings);
+            checkThingName(ELEMENT_CREATURE, note.creature->name, tag, world.findings);
             break;
         case LOAD_ITEM:
             world.itemTags[note.item] = kept(tag);
-            checkAttributes(ELEMENT_ITEM, tag, table, world.findings);
-            checkThingName(ELEMENT_ITEM, note.item->name, tag, table, world.findings);
+            checkAttributes(ELEMENT_ITEM, tag, world.findings);
+            checkThingName(ELEMENT_ITEM, note.item->name, tag, world.findings);
             break;
         case LOAD_HERO:
             world.heroTags.push_back(kept(tag));
-            checkAttributes(ELEMENT_HERO, tag, table, world.findings);
+            checkAttributes(ELEMENT_HERO, tag, world.findings);
             break;
         case LOAD_DESC:
-            checkAttributes(ELEMENT_DESC, tag, table, world.findings);
+            checkAttributes(ELEMENT_DESC, tag, world.findings);
             if (tag.kind == TAG_OPEN) {
                 warning(world, tag,
                         "DESC ma byt zapsany jako <DESC .../>; jeho uzaviraci tag hra vezme jako "
@@ -106,7 +109,7 @@ void recordElement(CheckedWorld& world, const LoadNote& note) {
             }
             break;
         case LOAD_WORLD:
-            checkAttributes(ELEMENT_WORLD, tag, table, world.findings);
+            checkAttributes(ELEMENT_WORLD, tag, world.findings);
             break;
         default:
             break;
@@ -171,31 +174,31 @@ void recordPlacement(CheckedWorld& world, const LoadNote& note) {
     }
 }
 
-void load(CheckedWorld& world) {
+void load(DataFile& file, CheckedWorld& world) {
     LoadOptions options;
     options.keepRefusedWorld = true;
     options.observer = [&world](const LoadNote& note) {
         recordElement(world, note);
         recordPlacement(world, note);
     };
-    world.refused = !loadWorld(world.game, options);
+    world.refused = !loadWorld(file, world.roomList, world.hero, options).hasStart;
 }
 
 }  // namespace
 
-CheckedWorld::CheckedWorld() : game(console) {}
-
 bool loadWorldFile(const std::string& path, CheckedWorld& world) {
-    if (!openDataFile(world.game.worldFile, path)) {
+    DataFile file;
+    if (!openDataFile(file, path)) {
         return false;
     }
-    load(world);
-    return !world.game.worldFile.file.bad();
+    load(file, world);
+    return !file.file.bad();
 }
 
 void loadWorldStream(std::istream& in, CheckedWorld& world) {
-    openDataStream(world.game.worldFile, in);
-    load(world);
+    DataFile file;
+    openDataStream(file, in);
+    load(file, world);
 }
 
 }  // namespace vrdol

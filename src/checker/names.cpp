@@ -1,6 +1,9 @@
 // Names as the player meets them: a name is typed after a command word and matched with only
 // the letters a to z folded, so some names can be written in a file but never typed or matched.
-#include "checker/checks.h"
+#include "checker/names.h"
+
+#include "checker/attribute_checks.h"
+#include "checker/finding.h"
 #include "text/text.h"
 #include "world/attributes.h"
 
@@ -37,54 +40,23 @@ void checkTypedName(std::string_view what, std::string_view name, TextPosition p
 
 }  // namespace
 
-void addFinding(std::vector<Finding>& findings, TextPosition position, Severity severity,
-                std::string message) {
-    findings.push_back({position, severity, std::move(message)});
-}
-
-std::string escaped(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (isControl(byte) || byte >= 128) {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::string quoted(std::string_view text) {
-    std::string out = "'";
-    out += escaped(text);
-    out += '\'';
-    return out;
-}
-
-void checkRoomNames(const Room& room, const Tag& tag, const KeywordTable& table,
-                    std::vector<Finding>& findings) {
+void checkRoomNames(const Room& room, const Tag& tag, std::vector<Finding>& findings) {
     if (room.name.find(' ') != std::string::npos) {
-        addFinding(findings, attributePosition(tag, ATTR_NAME, table), SEVERITY_WARNING,
+        addFinding(findings, attributePosition(tag, ATTR_NAME), SEVERITY_WARNING,
                    "jmeno mistnosti " + quoted(room.name) +
                        " obsahuje mezeru; zadne dvere do ni nepovedou, protoze mezera v DOORS "
                        "jmena dveri oddeluje");
     }
-    const TextPosition doors = attributePosition(tag, ATTR_DOORS, table);
+    const TextPosition doors = attributePosition(tag, ATTR_DOORS);
     for (const Door& door : room.doors) {
         checkTypedName("jmeno dveri", door.name, doors, findings);
     }
 }
 
 void checkThingName(ElementKind element, std::string_view name, const Tag& tag,
-                    const KeywordTable& table, std::vector<Finding>& findings) {
+                    std::vector<Finding>& findings) {
     const std::string_view what = element == ELEMENT_ITEM ? "jmeno predmetu" : "jmeno potvory";
-    const TextPosition position = attributePosition(tag, ATTR_NAME, table);
+    const TextPosition position = attributePosition(tag, ATTR_NAME);
     checkTypedName(what, name, position, findings);
     if (!name.empty() && name.front() == ' ') {
         addFinding(findings, position, SEVERITY_WARNING,

@@ -4,7 +4,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "checker/checks.h"
+#include "checker/world_checks.h"
+
+#include "checker/attribute_checks.h"
+#include "checker/fights.h"
+#include "checker/names.h"
 #include "text/text.h"
 #include "world/attributes.h"
 
@@ -19,11 +23,11 @@ std::string lineOf(TextPosition position) {
 }
 
 // The value of the last attribute of `code` in the tag, or nullptr.
-const std::string* attributeValue(const Tag& tag, KeywordCode code, const KeywordTable& table) {
+const std::string* attributeValue(const Tag& tag, KeywordCode code) {
     const std::string* value = nullptr;
     for (std::size_t i = 0; i < tag.attributes.count; ++i) {
         const TagAttribute& attribute = tag.attributes.entries[i];
-        if (lookupKeyword(table, upcaseText(attribute.name)) == code) {
+        if (attributeCode(attribute.name) == code) {
             value = &attribute.value;
         }
     }
@@ -31,7 +35,7 @@ const std::string* attributeValue(const Tag& tag, KeywordCode code, const Keywor
 }
 
 const Room* roomNamed(const CheckedWorld& world, std::string_view name) {
-    for (const Room& room : world.game.roomList) {
+    for (const Room& room : world.roomList) {
         if (sameName(room.name, name)) {
             return &room;
         }
@@ -40,7 +44,6 @@ const Room* roomNamed(const CheckedWorld& world, std::string_view name) {
 }
 
 void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
-    const KeywordTable& table = attributeTable();
     const std::string refusal = "; hra svet odmitne (\"Svet nema startovni mistnost\")";
     if (world.heroTags.empty()) {
         addFinding(findings, kFileStart, SEVERITY_ERROR,
@@ -50,7 +53,7 @@ void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
     // The hero's room is set by the last HERO tag that has a START.
     const Tag* withStart = nullptr;
     for (const Tag& tag : world.heroTags) {
-        if (attributeValue(tag, ATTR_START, table) != nullptr) {
+        if (attributeValue(tag, ATTR_START) != nullptr) {
             withStart = &tag;
         }
     }
@@ -59,9 +62,9 @@ void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
                    "HERO nema atribut START" + refusal);
         return;
     }
-    const TextPosition position = attributePosition(*withStart, ATTR_START, table);
-    const std::string& name = *attributeValue(*withStart, ATTR_START, table);
-    const Room* start = world.game.hero.room;
+    const TextPosition position = attributePosition(*withStart, ATTR_START);
+    const std::string& name = *attributeValue(*withStart, ATTR_START);
+    const Room* start = world.hero.room;
     if (start == nullptr) {
         addFinding(findings, position, SEVERITY_ERROR,
                    "START=" + quoted(name) + ": pred prvkem HERO nestoji zadna mistnost" + refusal);
@@ -80,8 +83,7 @@ void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
 void checkDoors(const CheckedWorld& world, const Room& room, std::vector<Finding>& findings) {
     const auto tag = world.roomTags.find(&room);
     const TextPosition position =
-        tag == world.roomTags.end() ? TextPosition{}
-                                    : attributePosition(tag->second, ATTR_DOORS, attributeTable());
+        tag == world.roomTags.end() ? TextPosition{} : attributePosition(tag->second, ATTR_DOORS);
     for (const Door& door : room.doors) {
         if (doorFindsRoom(door) || door.target == nullptr) {
             continue;
@@ -201,7 +203,7 @@ void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms
             }
         }
     }
-    for (const Item& item : world.game.hero.inventory) {
+    for (const Item& item : world.hero.inventory) {
         anyGoal = anyGoal || item.isEnd;
         checkGoalItem(world, item, true, "", unreachable);
     }
@@ -222,13 +224,13 @@ TextPosition lookUp(const std::unordered_map<const Record*, Tag>& tags, const Re
 }  // namespace
 
 std::unordered_set<const Room*> reachableRooms(const CheckedWorld& world) {
-    const Room* start = world.game.hero.room;
+    const Room* start = world.hero.room;
     return start == nullptr ? std::unordered_set<const Room*>{} : reachFrom(*start).rooms;
 }
 
 std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world) {
     std::vector<const Room*> rooms;
-    for (const Room& room : world.game.roomList) {
+    for (const Room& room : world.roomList) {
         rooms.push_back(&room);
     }
     std::reverse(rooms.begin(), rooms.end());
@@ -254,7 +256,7 @@ void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) 
         checkDoors(world, *room, findings);
     }
     checkDuplicateNames(world, rooms, findings);
-    const Room* start = world.game.hero.room;
+    const Room* start = world.hero.room;
     if (start != nullptr) {
         const Reach reach = reachFrom(*start);
         checkReach(world, rooms, reach, findings);

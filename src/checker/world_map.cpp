@@ -4,7 +4,10 @@
 #include <unordered_set>
 #include <utility>
 
-#include "checker/checks.h"
+#include "checker/world_map.h"
+
+#include "checker/names.h"
+#include "checker/world_checks.h"
 #include "platform/encoding.h"
 
 namespace vrdol {
@@ -158,7 +161,7 @@ std::string doorEdges(const std::vector<const Room*>& rooms,
 std::string worldMap(const CheckedWorld& world) {
     const std::vector<const Room*> rooms = roomsInFileOrder(world);
     const std::unordered_set<const Room*> reachable = reachableRooms(world);
-    const Room* start = world.game.hero.room;
+    const Room* start = world.hero.room;
     std::unordered_map<const Room*, std::string> ids;
     std::string dot = "digraph vrdol {\n  node [shape=box];\n";
     for (const Room* room : rooms) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "shell/help.h"
+#include "shell/load_screen.h"
 #include "shell/world_lookup.h"
 #include "text/styles.h"
 #include "text/text.h"
-#include "world/loader.h"
 
 namespace vrdol {
 
@@ -44,7 +44,8 @@ std::string withSlashes(std::string_view path) {
 // Choice 1: the world of data\data.xml, and the hero's name typed for it.
 void startNewGame(Game& game) {
     Console& console = game.console;
-    if (!openWorldFile(game, "data/data.xml") || !loadWorld(game)) {
+    DataFile file;
+    if (!openWorldFile(game, "data/data.xml", file) || !loadWorldOnScreen(game, file)) {
         writeErrorLine(console, kNewGameError);
         return;
     }
@@ -62,7 +63,8 @@ void loadSavedGame(Game& game) {
     console.write("Jakou hru chces nacist? Zadej jmeno souboru: ");
     const std::string name = console.readLine().value_or("");
     const std::optional<std::string> path = savedGamePath(name);
-    if (!path || !openWorldFile(game, *path) || !loadWorld(game)) {
+    DataFile file;
+    if (!path || !openWorldFile(game, *path, file) || !loadWorldOnScreen(game, file)) {
         writeErrorLine(console, kLoadGameError);
         return;
     }

@@ -57,15 +57,15 @@ std::vector<std::string> worldFilePlaces(const Game& game, std::string_view rela
     return places;
 }
 
-bool openWorldFile(Game& game, std::string_view relative) {
+bool openWorldFile(const Game& game, std::string_view relative, DataFile& file) {
     const std::vector<std::string> places = worldFilePlaces(game, relative);
     for (const std::string& place : places) {
         if (!nothingAt(place)) {
-            return openDataFile(game.worldFile, place);
+            return openDataFile(file, place);
         }
     }
     // Nothing anywhere: the first place fails to open, as it always did, and leaves no file open.
-    return openDataFile(game.worldFile, places.front());
+    return openDataFile(file, places.front());
 }
 
 }  // namespace vrdol

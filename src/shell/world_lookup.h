@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/game.h"
+#include "xml/tag_reader.h"
 
 namespace vrdol {
 
@@ -26,9 +27,10 @@ std::string installedDataRoot(std::string_view executable, std::string_view from
 // under the game's data root, then under its installed data root when it has one.
 std::vector<std::string> worldFilePlaces(const Game& game, std::string_view relative);
 
-// Opens the world file `relative` at the first of its places where anything of that name
-// exists. False, with nothing open, when no place holds it or when what the first such place
-// holds is not a regular file that opens: a later place never stands in for a broken one.
-bool openWorldFile(Game& game, std::string_view relative);
+// Opens the world file `relative` into `file` at the first of its places where anything of
+// that name exists. False, with nothing open, when no place holds it or when what the first
+// such place holds is not a regular file that opens: a later place never stands in for a
+// broken one.
+bool openWorldFile(const Game& game, std::string_view relative, DataFile& file);
 
 }  // namespace vrdol

@@ -1,5 +1,10 @@
-// The world file's attribute names and the codes the loader applies them by.
+// The world file's element and attribute names, their codes, and the one table of which
+// element reads which attribute and how: the loader applies attributes by it, the checker
+// judges them by it.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
 
 #include "text/keywords.h"
 
@@ -24,5 +29,40 @@ inline constexpr KeywordCode ATTR_AGR = 15;
 // The 15 attribute names in entries 1 to 15 (code = entry number), built once at compile time;
 // entries 16 to 30 are empty.
 const KeywordTable& attributeTable();
+
+// The code of the attribute named `name` in any letter case of a-z, as lookupKeyword finds
+// the upper-cased name in the filled attribute table: KEYWORD_UNKNOWN for any other name,
+// KEYWORD_EMPTY for the empty one. Matched in place, without a copy.
+KeywordCode attributeCode(std::string_view name);
+
+// The elements of the world file.
+enum ElementKind : std::uint8_t {
+    ELEMENT_ROOM,
+    ELEMENT_CREATURE,
+    ELEMENT_ITEM,
+    ELEMENT_HERO,
+    ELEMENT_DESC,
+    ELEMENT_WORLD,
+    ELEMENT_UNKNOWN,  // any other name
+};
+
+// The element named `name` in any letter case of a-z, matched in place.
+ElementKind elementKind(std::string_view name);
+
+// How an element reads an attribute's value.
+enum AttributeUse : std::uint8_t {
+    USE_NONE,      // not at all: the game passes it over
+    USE_TEXT,      // as it stands (NAME)
+    USE_SIGNED,    // a number for a signed 16-bit field (EXP too: it is read as one)
+    USE_UNSIGNED,  // a number for an unsigned 16-bit field, read through the signed one
+    USE_CLASS,     // a number for the 8-bit placement class (PUT)
+    USE_FLAG,      // the goal flag: set by "A" or "a", cleared by any other value (END)
+    USE_DOORS,     // door names (DOORS)
+    USE_START,     // a room's name (START)
+};
+
+// How `element` reads the attribute of `code`; USE_NONE for DESC, WORLD, an unknown element,
+// the attribute DESC and every code the table does not know.
+AttributeUse attributeUse(ElementKind element, KeywordCode code);
 
 }  // namespace vrdol

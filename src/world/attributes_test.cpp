@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "text/text.h"
+
 namespace vrdol {
 namespace {
 
@@ -16,6 +21,51 @@ TEST(AttributeTable, CodesAreEntryNumbersAndTheRestStaysEmpty) {
             EXPECT_TRUE(e.text.empty()) << "entry " << entry;
             EXPECT_EQ(e.code, KEYWORD_EMPTY) << "entry " << entry;
         }
+    }
+}
+
+// The in-place match gives what the table lookup of the upper-cased name gives, for every
+// name of the table in three letter cases, and for names that come close to one.
+TEST(AttributeCode, MatchesAsTheTableLookupOfTheUpperCasedName) {
+    const KeywordTable& table = attributeTable();
+    std::vector<std::string> names = {"",        "N",       "NAM",  "NAMES",  "NAME ",   " NAME",
+                                      "EX",      "EXPS",    "ENX",  "AGE",    "ATTACKS", "CURLIF",
+                                      "N\xC1ME", "n\xE1me", "DOOR", "STARTS", "Z",       "SRT"};
+    for (std::size_t i = 0; i < 15; ++i) {
+        const std::string upper(table[i].text);
+        std::string lower = upper;
+        std::string mixed = upper;
+        for (std::size_t k = 0; k < upper.size(); ++k) {
+            lower[k] = static_cast<char>(upper[k] - 'A' + 'a');
+            if (k % 2 == 1) {
+                mixed[k] = lower[k];
+            }
+        }
+        names.insert(names.end(), {upper, lower, mixed, upper + "X", upper.substr(1)});
+    }
+    for (const std::string& name : names) {
+        EXPECT_EQ(attributeCode(name), lookupKeyword(table, upcaseText(name)))
+            << "[" << name << "]";
+    }
+}
+
+TEST(ElementKind, NamesTheSixElementsInAnyLetterCase) {
+    const struct {
+        const char* name;
+        ElementKind kind;
+    } cases[] = {
+        {"ROOM", ELEMENT_ROOM},         {"room", ELEMENT_ROOM},
+        {"Creature", ELEMENT_CREATURE}, {"iTEM", ELEMENT_ITEM},
+        {"HERO", ELEMENT_HERO},         {"desc", ELEMENT_DESC},
+        {"World", ELEMENT_WORLD},       {"ROOMS", ELEMENT_UNKNOWN},
+        {"ROO", ELEMENT_UNKNOWN},       {"ITEM/", ELEMENT_UNKNOWN},
+        {"", ELEMENT_UNKNOWN},          {"WORLX", ELEMENT_UNKNOWN},
+        {"CREATUR", ELEMENT_UNKNOWN},   {"R\xD3OM", ELEMENT_UNKNOWN},
+        {"HEAD", ELEMENT_UNKNOWN},      {"DOOR", ELEMENT_UNKNOWN},
+        {"CREATURE ", ELEMENT_UNKNOWN}, {"IT\nM", ELEMENT_UNKNOWN},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(elementKind(c.name), c.kind) << "[" << c.name << "]";
     }
 }
 

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "world/attributes.h"
+#include "world/create.h"
 #include "world/lists.h"
-#include "world/loader.h"
+#include "world/numbers.h"
+#include "world/room_index.h"
 
 namespace vrdol {
 namespace {
@@ -21,8 +24,6 @@ AttributeList attributes(std::initializer_list<std::pair<const char*, const char
     }
     return list;
 }
-
-const KeywordTable& kTable = attributeTable();
 
 TEST(ToNumber, ReadsTheWorldFileNumberSyntax) {
     const struct {
@@ -79,8 +80,7 @@ TEST(CreateItem, EachAttributeSetsItsOwnField) {
                                              {"LIVE", "6"},
                                              {"PUT", "7"},
                                              {"CURLIVE", "8"},
-                                             {"END", "a"}}),
-                                 kTable);
+                                             {"END", "a"}}));
     EXPECT_EQ(item.name, "Lahev");
     EXPECT_EQ(item.meet, 1);
     EXPECT_EQ(item.str, 2);
@@ -104,8 +104,7 @@ TEST(CreateCreature, EachAttributeSetsItsOwnField) {
                                                          {"ATTACK", "6"},
                                                          {"DEF", "7"},
                                                          {"EXP", "-5"},
-                                                         {"END", "A"}}),
-                                             kTable);
+                                                         {"END", "A"}}));
     EXPECT_EQ(creature.name, "Skret");
     EXPECT_EQ(creature.meet, 1);
     EXPECT_EQ(creature.agr, 2);
@@ -120,7 +119,7 @@ TEST(CreateCreature, EachAttributeSetsItsOwnField) {
 }
 
 TEST(CreateRecords, DefaultsAndAttributesTheElementDoesNotUse) {
-    const Item plain = createItem(attributes({{"NAME", "kamen"}}), kTable);
+    const Item plain = createItem(attributes({{"NAME", "kamen"}}));
     EXPECT_EQ(plain.meet, 100);
     EXPECT_EQ(plain.put, PUT_FIXED);
 
@@ -130,14 +129,12 @@ TEST(CreateRecords, DefaultsAndAttributesTheElementDoesNotUse) {
                                              {"EXP", "9"},
                                              {"DOORS", "a b"},
                                              {"NAME ", "x"},
-                                             {"COLOR", "red"}}),
-                                 kTable);
+                                             {"COLOR", "red"}}));
     EXPECT_EQ(item.desc, "");
     EXPECT_EQ(item.name, "");
     EXPECT_EQ(item.meet, 100);
 
-    const Room room =
-        createRoom(attributes({{"MEET", "5"}, {"DESC", "x"}, {"NAME", "Sal"}}), kTable);
+    const Room room = createRoom(attributes({{"MEET", "5"}, {"DESC", "x"}, {"NAME", "Sal"}}));
     EXPECT_EQ(room.name, "Sal");
     EXPECT_EQ(room.desc, "");
     EXPECT_TRUE(room.doors.empty());
@@ -166,11 +163,10 @@ TEST(CreateRecords, NumbersOutsideAFieldsRangeAreClamped) {
         {"LIVE", "-5", live, -5},     {"CURLIVE", "12 ", curLive, 0},
     };
     for (const auto& c : cases) {
-        const Item item = createItem(attributes({{c.attribute, c.value}}), kTable);
+        const Item item = createItem(attributes({{c.attribute, c.value}}));
         EXPECT_EQ(c.field(item), c.expected) << c.attribute << "=\"" << c.value << "\"";
     }
-    const Creature creature =
-        createCreature(attributes({{"AGR", "-20"}, {"EXP", "-40000"}}), kTable);
+    const Creature creature = createCreature(attributes({{"AGR", "-20"}, {"EXP", "-40000"}}));
     EXPECT_EQ(creature.agr, 0);
     EXPECT_EQ(creature.exp, -32768);
 }
@@ -191,12 +187,12 @@ TEST(CreateRecords, EndIsSetOnlyByTheValueAAndTheLaterAttributeWins) {
     int n = 0;
     for (const auto& c : cases) {
         const AttributeList list = attributes(c.written);
-        EXPECT_EQ(createRoom(list, kTable).isEnd, c.isEnd) << "case " << n;
-        EXPECT_EQ(createItem(list, kTable).isEnd, c.isEnd) << "case " << n;
-        EXPECT_EQ(createCreature(list, kTable).isEnd, c.isEnd) << "case " << n;
+        EXPECT_EQ(createRoom(list).isEnd, c.isEnd) << "case " << n;
+        EXPECT_EQ(createItem(list).isEnd, c.isEnd) << "case " << n;
+        EXPECT_EQ(createCreature(list).isEnd, c.isEnd) << "case " << n;
         ++n;
     }
-    EXPECT_EQ(createItem(attributes({{"NAME", "a"}, {"NAME", "b"}}), kTable).name, "b");
+    EXPECT_EQ(createItem(attributes({{"NAME", "a"}, {"NAME", "b"}})).name, "b");
 }
 
 TEST(FillHero, SetsOnlyWhatTheTagGivesAndEmptiesWhatTheHeroCarries) {
@@ -224,7 +220,7 @@ TEST(FillHero, SetsOnlyWhatTheTagGivesAndEmptiesWhatTheHeroCarries) {
                          {"START", "sal"},
                          {"MEET", "7"},
                          {"DESC", "x"}}),
-             kTable, index, unlinked);
+             index, unlinked);
     EXPECT_EQ(hero.name, "Jan");
     EXPECT_EQ(hero.desc, "from before");
     EXPECT_EQ(hero.str, 9);
@@ -239,10 +235,77 @@ TEST(FillHero, SetsOnlyWhatTheTagGivesAndEmptiesWhatTheHeroCarries) {
     EXPECT_TRUE(hero.slots[SLOT_BODY].empty());
     EXPECT_EQ(std::distance(unlinked.begin(), unlinked.end()), 2);
 
-    fillHero(hero, attributes({{"START", "Kuchyne"}}), kTable, index, unlinked);
+    fillHero(hero, attributes({{"START", "Kuchyne"}}), index, unlinked);
     EXPECT_EQ(hero.room->name, "Brana");  // no such room: the first one read
-    fillHero(hero, attributes({{"START", "Sal"}}), kTable, RoomIndex{}, unlinked);
+    fillHero(hero, attributes({{"START", "Sal"}}), RoomIndex{}, unlinked);
     EXPECT_EQ(hero.room, nullptr);  // no room read yet
+}
+
+// A record's fields as text, to see whether an attribute changed any of them.
+template <class... Fields>
+std::string joined(const Fields&... fields) {
+    std::ostringstream out;
+    ((out << fields << '|'), ...);
+    return out.str();
+}
+
+std::string fieldsOf(const Room& r) {
+    std::string doors;
+    for (const Door& door : r.doors) {
+        doors += door.name;
+        doors += ',';
+    }
+    return joined(r.name, r.desc, r.isEnd, doors);
+}
+
+std::string fieldsOf(const Creature& c) {
+    return joined(c.name, c.desc, c.meet, c.agr, c.str, c.con, c.live, c.attack, c.def, c.exp,
+                  c.isEnd);
+}
+
+std::string fieldsOf(const Item& i) {
+    return joined(i.name, i.desc, i.meet, i.str, i.con, i.def, i.attack, i.live, i.curLive,
+                  int{i.put}, i.isEnd);
+}
+
+std::string fieldsOf(const Hero& h) {
+    return joined(h.name, h.desc, h.str, h.con, h.live, h.curLive, h.attack, h.def, h.exp,
+                  h.room != nullptr);
+}
+
+TEST(AttributeTable, SaysWhichAttributesEachElementSets) {
+    const KeywordTable& table = attributeTable();
+    const auto uses = [](ElementKind element, KeywordCode code) {
+        return attributeUse(element, code) != USE_NONE;
+    };
+    RoomList rooms;
+    RoomIndex index;
+    Room start;
+    start.name = "R";
+    indexPushedRoom(index, pushRoom(std::move(start), rooms));
+
+    for (KeywordCode code = 1; code <= 15; ++code) {
+        const std::string name(table[code - 1].text);
+        AttributeList attributes;
+        attributes.count = 1;
+        attributes.entries[0].name = name;
+        // A value that changes the field of any element that reads the attribute.
+        const char value = code == ATTR_END ? 'A' : code == ATTR_START ? 'R' : '7';
+        attributes.entries[0].value.assign(1, value);
+
+        const bool room = fieldsOf(createRoom(attributes)) != fieldsOf(Room{});
+        const bool creature = fieldsOf(createCreature(attributes)) != fieldsOf(Creature{});
+        const bool item = fieldsOf(createItem(attributes)) != fieldsOf(Item{});
+        Hero hero;
+        ItemList unlinked;
+        fillHero(hero, attributes, index, unlinked);
+        const bool heroSet = fieldsOf(hero) != fieldsOf(Hero{});
+
+        EXPECT_EQ(uses(ELEMENT_ROOM, code), room) << name;
+        EXPECT_EQ(uses(ELEMENT_CREATURE, code), creature) << name;
+        EXPECT_EQ(uses(ELEMENT_ITEM, code), item) << name;
+        EXPECT_EQ(uses(ELEMENT_HERO, code), heroSet) << name;
+    }
 }
 
 }  // namespace

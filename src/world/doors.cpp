@@ -1,27 +1,23 @@
-#include <algorithm>
+#include "world/doors.h"
 
-#include "world/loader.h"
+#include <algorithm>
 
 namespace vrdol {
 
-namespace {
-
-// How many doors `value` names, counting the empty names that spaces at its ends make.
-std::size_t countDoors(std::string_view value) {
+std::size_t namedDoorCount(std::string_view value) {
     std::size_t count = 1;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == ' ' && (i == 0 || value[i - 1] != ' ')) {
             ++count;
         }
     }
-    return std::min(count, kMaxDoors);
+    return count;
 }
-
-}  // namespace
 
 void parseDoors(std::string_view value, Room& room) {
     std::vector<Door> doors;
-    doors.reserve(countDoors(value));  // exactly the doors in use: a huge world stays small
+    // Exactly the doors in use: a huge world stays small.
+    doors.reserve(std::min(namedDoorCount(value), kMaxDoors));
     doors.emplace_back();
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] != ' ') {

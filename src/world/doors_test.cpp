@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "world/doors.h"
 #include "world/lists.h"
-#include "world/loader.h"
 
 namespace vrdol {
 namespace {

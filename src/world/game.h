@@ -6,7 +6,6 @@
 
 #include "platform/console.h"
 #include "world/model.h"
-#include "xml/tag_reader.h"
 
 namespace vrdol {
 
@@ -16,8 +15,7 @@ struct Game {
     Console& console;
     RoomList roomList;  // every room of the loaded world
     Hero hero;
-    bool gameRunning = false;  // true while a game is played; a goal clears it
-    DataFile worldFile;
+    bool gameRunning = false;     // true while a game is played; a goal clears it
     std::string commandWord;      // of the current turn
     std::string commandArgument;  // of the current turn, exactly as typed
     // The folder in which data/ is looked up first: empty for the current directory; tests set

@@ -4,10 +4,11 @@
 
 #include <vector>
 
-#include "text/styles.h"
-#include "text/text.h"
 #include "world/attributes.h"
+#include "world/create.h"
+#include "world/doors.h"
 #include "world/lists.h"
+#include "world/room_index.h"
 
 namespace vrdol {
 
@@ -29,16 +30,9 @@ struct LoadContext {
     bool selfClosed = false;  // a HERO written <HERO .../>: no closing tag will end it
 };
 
-// Wide enough for any world a file can hold.
-struct Counts {
-    std::uint32_t rooms = 0;
-    std::uint32_t creatures = 0;
-    std::uint32_t items = 0;
-    std::uint32_t descriptions = 0;
-};
-
 struct Loading {
-    Game& game;
+    RoomList& rooms;
+    Hero& hero;
     const LoadOptions& options;
     std::vector<LoadContext> stack;  // back() is the innermost open element
     RoomIndex roomsSoFar;
@@ -46,15 +40,11 @@ struct Loading {
     // here, so that elements nested in them still have somewhere to go, and released at the end.
     ItemList unlinkedItems;
     CreatureList unlinkedCreatures;
-    Counts counts;
+    LoadCounts counts;
 };
 
 const LoadContext* top(const Loading& loading) {
     return loading.stack.empty() ? nullptr : &loading.stack.back();
-}
-
-void writeDot(Loading& loading) {
-    loading.game.console.write(".");
 }
 
 void tell(const Loading& loading, LoadNote note) {
@@ -68,13 +58,12 @@ void tell(const Loading& loading, LoadEvent event, const Tag& tag) {
 }
 
 void readRoom(Loading& loading, const Tag& tag) {
-    Room& room = pushRoom(createRoom(tag.attributes, attributeTable()), loading.game.roomList);
+    Room& room = pushRoom(createRoom(tag.attributes), loading.rooms);
     indexPushedRoom(loading.roomsSoFar, room);
     if (tag.kind == TAG_OPEN) {
         loading.stack.push_back({CTX_ROOM, &room, nullptr, nullptr});
     }
     ++loading.counts.rooms;
-    writeDot(loading);
     tell(loading, {LOAD_ROOM, &tag, &room});
 }
 
@@ -82,12 +71,11 @@ void readCreature(Loading& loading, const Tag& tag) {
     const LoadContext* context = top(loading);
     const bool inRoom = context != nullptr && context->kind == CTX_ROOM;
     CreatureList& list = inRoom ? context->room->creatures : loading.unlinkedCreatures;
-    Creature& creature = pushCreature(createCreature(tag.attributes, attributeTable()), list);
+    Creature& creature = pushCreature(createCreature(tag.attributes), list);
     if (tag.kind == TAG_OPEN) {
         loading.stack.push_back({CTX_CREATURE, nullptr, &creature, nullptr});
     }
     ++loading.counts.creatures;
-    writeDot(loading);
     tell(loading, {LOAD_CREATURE, &tag, nullptr, &creature});
     if (!inRoom) {
         tell(loading, {LOAD_CREATURE_OUTSIDE_ROOM, &tag, nullptr, &creature});
@@ -104,7 +92,7 @@ ItemList& itemListOf(Loading& loading, const LoadContext* context) {
         case CTX_CREATURE:
             return context->creature->loot;
         case CTX_HERO:
-            return loading.game.hero.inventory;
+            return loading.hero.inventory;
         case CTX_ITEM:
             break;
     }
@@ -124,9 +112,8 @@ void tellPlacement(const Loading& loading, const Tag& tag, const LoadContext* co
 }
 
 void readItem(Loading& loading, const Tag& tag) {
-    Item item = createItem(tag.attributes, attributeTable());
+    Item item = createItem(tag.attributes);
     ++loading.counts.items;
-    writeDot(loading);
     const LoadContext* context = top(loading);
     Item& linked = pushItem(std::move(item), itemListOf(loading, context));
     tell(loading, {LOAD_ITEM, &tag, nullptr, nullptr, &linked});
@@ -137,8 +124,7 @@ void readItem(Loading& loading, const Tag& tag) {
 }
 
 void readHero(Loading& loading, const Tag& tag) {
-    fillHero(loading.game.hero, tag.attributes, attributeTable(), loading.roomsSoFar,
-             loading.unlinkedItems);
+    fillHero(loading.hero, tag.attributes, loading.roomsSoFar, loading.unlinkedItems);
     loading.stack.push_back({CTX_HERO, nullptr, nullptr, nullptr, tag.kind == TAG_EMPTY});
     tell(loading, LOAD_HERO, tag);
 }
@@ -156,14 +142,13 @@ std::string* descriptionOf(Loading& loading, const LoadContext* context) {
         case CTX_ITEM:
             return &context->item->desc;
         case CTX_HERO:
-            return &loading.game.hero.desc;
+            return &loading.hero.desc;
     }
     return nullptr;
 }
 
 void readDesc(Loading& loading, const Tag& tag) {
     ++loading.counts.descriptions;
-    writeDot(loading);
     const LoadContext* context = top(loading);
     std::string* desc = descriptionOf(loading, context);
     if (desc != nullptr && tag.attributes.count > 0) {
@@ -174,28 +159,34 @@ void readDesc(Loading& loading, const Tag& tag) {
 }
 
 void readElement(Loading& loading, const Tag& tag) {
-    const std::string name = upcaseText(tag.name);
-    if (name == "ROOM") {
-        readRoom(loading, tag);
-    } else if (name == "CREATURE") {
-        readCreature(loading, tag);
-    } else if (name == "ITEM") {
-        readItem(loading, tag);
-    } else if (name == "HERO") {
-        readHero(loading, tag);
-    } else if (name == "DESC") {
-        readDesc(loading, tag);
-    } else if (name == "WORLD") {
-        tell(loading, LOAD_WORLD, tag);
-    } else {
-        writeErrorLine(loading.game.console, "Chyba v XML souboru");
-        tell(loading, LOAD_UNKNOWN_ELEMENT, tag);
+    switch (elementKind(tag.name)) {
+        case ELEMENT_ROOM:
+            readRoom(loading, tag);
+            break;
+        case ELEMENT_CREATURE:
+            readCreature(loading, tag);
+            break;
+        case ELEMENT_ITEM:
+            readItem(loading, tag);
+            break;
+        case ELEMENT_HERO:
+            readHero(loading, tag);
+            break;
+        case ELEMENT_DESC:
+            readDesc(loading, tag);
+            break;
+        case ELEMENT_WORLD:
+            tell(loading, LOAD_WORLD, tag);
+            break;
+        case ELEMENT_UNKNOWN:
+            tell(loading, LOAD_UNKNOWN_ELEMENT, tag);
+            break;
     }
 }
 
 // Any closing tag but WORLD's closes the innermost open element, whatever its name says.
 void readClosingTag(Loading& loading, const Tag& tag) {
-    if (upcaseText(tag.name) == "WORLD") {
+    if (elementKind(tag.name) == ELEMENT_WORLD) {
         return;
     }
     if (loading.stack.empty()) {
@@ -207,59 +198,32 @@ void readClosingTag(Loading& loading, const Tag& tag) {
     tell(loading, {LOAD_CLOSE, &tag, closed.room, closed.creature, closed.item});
 }
 
-void writeCount(Console& console, std::string_view label, std::uint32_t count) {
-    console.write(label);
-    writeNumber(console, count);
-    writeLineEnd(console);
-}
-
-void writeSummary(Console& console, const Counts& counts) {
-    writeLineEnd(console);
-    writeLineEnd(console);
-    console.setColor(Color::GREEN);
-    writeCount(console, "Mistnosti: ", counts.rooms);
-    writeCount(console, "Potvor:    ", counts.creatures);
-    writeCount(console, "Predmetu:  ", counts.items);
-    writeCount(console, "Popisu:    ", counts.descriptions);
-}
-
 }  // namespace
 
-bool loadWorld(Game& game, const LoadOptions& options) {
-    game.roomList.clear();
-    game.hero = Hero{};
-    Loading loading{game, options, {}, {}, {}, {}, {}};
-    Console& console = game.console;
-
-    writeLabel(console, "Nacitam data");
+LoadResult loadWorld(DataFile& file, RoomList& rooms, Hero& hero, const LoadOptions& options) {
+    rooms.clear();
+    hero = Hero{};
+    Loading loading{rooms, hero, options, {}, {}, {}, {}, {}};
     Tag tag;
-    while (readTag(game.worldFile, tag)) {
+    while (readTag(file, tag)) {
         if (tag.kind == TAG_CLOSE) {
             readClosingTag(loading, tag);
         } else {
             readElement(loading, tag);
         }
     }
-    if (game.worldFile.malformed) {
-        console.write("spatne   ukonceni tagu");
+    if (file.malformed) {
         tell(loading, LOAD_MALFORMED_TAG, tag);  // readTag left the tag's position in it
     }
-    resolveDoors(game.roomList, loading.roomsSoFar);
+    resolveDoors(rooms, loading.roomsSoFar);
     loading.stack.clear();
 
-    writeSummary(console, loading.counts);
-    console.pause(1500);
-    console.clearScreen();
-
-    if (game.hero.room == nullptr) {
-        writeErrorLine(console, "Svet nema startovni mistnost");
-        if (!options.keepRefusedWorld) {
-            game.hero = Hero{};
-            game.roomList.clear();
-        }
-        return false;
+    const LoadResult result{loading.counts, file.malformed, hero.room != nullptr};
+    if (!result.hasStart && !options.keepRefusedWorld) {
+        hero = Hero{};
+        rooms.clear();
     }
-    return true;
+    return result;
 }
 
 }  // namespace vrdol

@@ -1,7 +1,7 @@
+#include "world/numbers.h"
+
 #include <algorithm>
 #include <cstdint>
-
-#include "world/loader.h"
 
 namespace vrdol {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "fake_console.h"
 #include "text/text.h"
 #include "world/loader.h"
 
@@ -23,10 +22,17 @@ bool typeable(const std::string& name) {
 class ShippedWorld : public ::testing::Test {
   protected:
     void load(const std::string& path) {
-        ASSERT_TRUE(openDataFile(game.worldFile, path)) << path;
-        ASSERT_TRUE(loadWorld(game)) << path;
-        EXPECT_EQ(console.transcript.find("Chyba"), std::string::npos) << console.transcript;
-        EXPECT_EQ(console.transcript.find("spatne"), std::string::npos) << console.transcript;
+        DataFile file;
+        ASSERT_TRUE(openDataFile(file, path)) << path;
+        std::size_t unknown = 0;
+        LoadOptions options;
+        options.observer = [&unknown](const LoadNote& note) {
+            unknown += note.event == LOAD_UNKNOWN_ELEMENT ? 1 : 0;
+        };
+        const LoadResult result = loadWorld(file, game.roomList, game.hero, options);
+        ASSERT_TRUE(result.hasStart) << path;
+        EXPECT_EQ(unknown, 0u) << path;
+        EXPECT_FALSE(result.malformed) << path;
     }
 
     // Every room has a description, every door names a room exactly and has a door back,
@@ -99,8 +105,10 @@ class ShippedWorld : public ::testing::Test {
         return false;
     }
 
-    FakeConsole console;
-    Game game{console};
+    struct {
+        RoomList roomList;
+        Hero hero;
+    } game;
 };
 
 TEST_F(ShippedWorld, TheNewGameWorld) {

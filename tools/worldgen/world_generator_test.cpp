@@ -44,17 +44,22 @@ TEST(WorldGenerator, TheGameLoadsEveryRoomDoorAndItem) {
         EXPECT_EQ(stats.rooms, c.rooms);
         FakeConsole console;
         Game game(console);
-        openDataStream(game.worldFile, in);
+        DataFile file;
+        openDataStream(file, in);
         const long itemsBefore = liveItems();
-        ASSERT_TRUE(loadWorld(game));
-        EXPECT_FALSE(game.worldFile.malformed);
-
-        const std::string counts = "Mistnosti: " + std::to_string(stats.rooms) + "\n" +
-                                   "Potvor:    " + std::to_string(stats.creatures) + "\n" +
-                                   "Predmetu:  " + std::to_string(stats.items) + "\n" +
-                                   "Popisu:    " + std::to_string(stats.descriptions) + "\n";
-        EXPECT_NE(console.transcript.find(counts), std::string::npos) << console.transcript;
-        EXPECT_EQ(console.transcript.find("Chyba"), std::string::npos) << console.transcript;
+        std::size_t unknown = 0;
+        LoadOptions options;
+        options.observer = [&unknown](const LoadNote& note) {
+            unknown += note.event == LOAD_UNKNOWN_ELEMENT ? 1 : 0;
+        };
+        const LoadResult result = loadWorld(file, game.roomList, game.hero, options);
+        ASSERT_TRUE(result.hasStart);
+        EXPECT_FALSE(result.malformed);
+        EXPECT_EQ(result.counts.rooms, stats.rooms);
+        EXPECT_EQ(result.counts.creatures, stats.creatures);
+        EXPECT_EQ(result.counts.items, stats.items);
+        EXPECT_EQ(result.counts.descriptions, stats.descriptions);
+        EXPECT_EQ(unknown, 0u);
         EXPECT_EQ(liveItems() - itemsBefore, static_cast<long>(stats.items));
 
         std::uint64_t doors = 0;

@@ -1,5 +1,6 @@
-// Loading worlds: what the loader shows, where each element ends up, and which worlds it refuses.
-#include "world/loader.h"
+// Loading worlds: what the player sees meanwhile, where each element ends up, and which worlds
+// are refused.
+#include "shell/load_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +95,9 @@ class LoadWorld : public ::testing::Test {
         console.transcript.clear();
         input.str(world);
         input.clear();
-        openDataStream(game.worldFile, input);
-        return loadWorld(game);
+        DataFile file;
+        openDataStream(file, input);
+        return loadWorldOnScreen(game, file);
     }
 
     FakeConsole console;

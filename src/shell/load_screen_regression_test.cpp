@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fake_console.h"
-#include "world/loader.h"
+#include "shell/load_screen.h"
 #include "world/teardown.h"
 
 namespace vrdol {
@@ -92,8 +92,9 @@ TEST(LoadHostileWorld, TakesAWholeWorldOrRefusesOneAndReleasesEverything) {
         FakeConsole console;
         Game game(console);
         std::istringstream input(c.world);
-        openDataStream(game.worldFile, input);
-        const bool loaded = loadWorld(game);
+        DataFile file;
+        openDataStream(file, input);
+        const bool loaded = loadWorldOnScreen(game, file);
         if (c.loaded >= 0) {
             EXPECT_EQ(loaded, c.loaded == 1) << c.what;
         }

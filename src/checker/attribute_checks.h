@@ -1,0 +1,22 @@
+// The attributes of one tag, judged by what the element they stand in does with them.
+#pragma once
+
+#include <vector>
+
+#include "checker/finding.h"
+#include "text/keywords.h"
+#include "world/attributes.h"
+#include "xml/tag_reader.h"
+
+namespace vrdol {
+
+// The position of the last attribute of the tag whose code is `code` (the one that counts),
+// or the tag's own position when it has none.
+TextPosition attributePosition(const Tag& tag, KeywordCode code);
+
+// What is wrong with the attributes of one element's tag: names the element does not use or
+// the game does not know, numbers that are none or do not fit, END values, DOORS past 15,
+// PUT classes that do not exist, attributes past the tenth.
+void checkAttributes(ElementKind element, const Tag& tag, std::vector<Finding>& findings);
+
+}  // namespace vrdol

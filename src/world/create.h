@@ -1,0 +1,24 @@
+// Applying a tag's attributes to a new record or to the hero, by the attribute table.
+#pragma once
+
+#include "world/model.h"
+#include "world/room_index.h"
+#include "xml/tag_reader.h"
+
+namespace vrdol {
+
+// A new room with the ROOM tag's attributes applied.
+Room createRoom(const AttributeList& attributes);
+
+// A new creature with the CREATURE tag's attributes applied.
+Creature createCreature(const AttributeList& attributes);
+
+// A new item with the ITEM tag's attributes applied.
+Item createItem(const AttributeList& attributes);
+
+// Applies the HERO tag's attributes to `hero` (START looks the room up in `roomsSoFar`), then
+// moves whatever the hero carries to `unlinked` and leaves every slot empty.
+void fillHero(Hero& hero, const AttributeList& attributes, const RoomIndex& roomsSoFar,
+              ItemList& unlinked);
+
+}  // namespace vrdol
