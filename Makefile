@@ -7,7 +7,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # WERROR=ON makes every compiler warning an error (CI sets it; a player's build never needs it).
 WERROR ?= OFF
 
-.PHONY: all play test configure test-packages clean bench bench-packages map map-packages
+.PHONY: all play test configure test-packages clean bench bench-packages map map-packages \
+        windows windows-packages windows-test windows-test-packages
 
 all: configure FORCE
 	cmake --build $(BUILD) -j $(JOBS) --target vrdol vrdol-check
@@ -176,6 +177,41 @@ installcheck: deb
 	packaging/installed_test.sh $(DEB_BUILD) . \
 	  "$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(DEB_BUILD)/CMakeCache.txt)" \
 	  $(DEB_BUILD)/vrdol_*.deb
+
+# `make windows`: the Windows edition, cross-compiled with mingw-w64: vrdol.exe and
+# vrdol-check.exe, statically linked, and $(WINDOWS_ZIP) for players (both programs, data/ and
+# the players' text file). `make windows-test` also runs its tests under wine, in a wine prefix
+# made for the run in a temporary folder.
+WINDOWS_BUILD ?= build/windows
+WINDOWS_ZIP ?= $(WINDOWS_BUILD)/vrdol-windows.zip
+WINDOWS_STAGE = $(WINDOWS_BUILD)/zip/vrdol
+
+windows-packages:
+	scripts/ensure-packages cmake g++-mingw-w64-x86-64 googletest zip
+
+windows: windows-packages
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DVRDOL_WERROR=$(WERROR)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target vrdol vrdol-check
+	rm -rf $(WINDOWS_BUILD)/zip $(WINDOWS_ZIP)
+	mkdir -p $(WINDOWS_STAGE)/data
+	cp $(WINDOWS_BUILD)/vrdol.exe $(WINDOWS_BUILD)/vrdol-check.exe $(WINDOWS_STAGE)/
+	cp data/*.xml $(WINDOWS_STAGE)/data/
+	sed 's/$$/\r/' docs/windows-player.txt > $(WINDOWS_STAGE)/navod.txt
+	cd $(WINDOWS_BUILD)/zip && zip -q -X -r $(abspath $(WINDOWS_ZIP)) vrdol
+	@echo "$(WINDOWS_ZIP)"
+
+windows-test-packages:
+	scripts/ensure-packages wine64
+
+windows-test: windows windows-test-packages
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@prefix=$$(mktemp -d) && export WINEPREFIX=$$prefix/wine && status=0 && \
+	  scripts/wine-run wineboot --init && \
+	  { ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) --no-tests=error \
+	      || status=1; } && \
+	  { wineserver -k 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true; } && \
+	  rm -rf $$prefix && exit $$status
 
 clean:
 	rm -rf $(BUILD)

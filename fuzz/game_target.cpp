@@ -11,12 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include <stdlib.h>
-
 #include "checks.h"
 #include "fake_console.h"
 #include "game_input.h"
 #include "shell/game_loop.h"
+#include "temp_folder.h"
 #include "text/text.h"
 
 namespace vrdol::fuzz {
@@ -71,10 +70,10 @@ void removeFolder() {
 // This process's data root, made once: a new folder with data/ inside, removed at exit.
 const fs::path& dataRoot() {
     static const fs::path root = [] {
-        const std::string pattern = (fs::temp_directory_path() / "vrdol-fuzz-XXXXXX").string();
-        require(pattern.size() < sizeof folderName, "the temporary folder's name is too long");
-        pattern.copy(folderName, pattern.size());
-        require(::mkdtemp(folderName) != nullptr, "no temporary folder for the world file");
+        const std::string folder = harness::makeTempFolder("vrdol-fuzz-").string();
+        require(!folder.empty(), "no temporary folder for the world file");
+        require(folder.size() < sizeof folderName, "the temporary folder's name is too long");
+        folder.copy(folderName, folder.size());
         std::atexit(removeFolder);
         fs::create_directories(fs::path(folderName) / "data");
         return fs::path(folderName);

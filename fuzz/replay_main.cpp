@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         for (const fs::path& input : inputsOf(argv[i])) {
             const std::string bytes = readWhole(input);
-            std::printf("%s (%zu bytes)\n", input.c_str(), bytes.size());
+            std::printf("%s (%zu bytes)\n", input.string().c_str(), bytes.size());
             std::fflush(stdout);
             LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                    bytes.size());

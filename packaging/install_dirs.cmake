@@ -4,6 +4,12 @@
 # to the data folder is built in.
 include(GNUInstallDirs)
 
+# The Windows edition is one folder, the players' zip: data\ lies beside vrdol.exe.
+if(WIN32)
+  set(VRDOL_DATA_FROM_EXECUTABLE ".")
+  return()
+endif()
+
 set(VRDOL_INSTALL_GAMESDIR "games" CACHE STRING
     "Folder of the game's program, relative to the prefix or absolute")
 set(VRDOL_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATADIR}/games/vrdol" CACHE STRING

@@ -13,6 +13,7 @@
 
 #include "platform/descriptor_console.h"
 #include "platform/encoding.h"
+#include "platform/line_split.h"
 #include "platform/terminal_codes.h"
 #include "platform/terminal_guard.h"
 #include "platform/terminal_input.h"
@@ -139,38 +140,10 @@ std::optional<std::string> DescriptorConsole::readLine() {
     if (inputEnded_) {
         return std::nullopt;
     }
-    std::string line;
-    bool anyByte = false;
-    bool carriageReturn = false;  // a CR held back: it is part of the line unless LF follows
-    auto keep = [&line](char byte) {
-        if (line.size() < kMaxLineBytes) {
-            line += byte;
-        }
-    };
-    char byte = 0;
-    while (nextByte(byte)) {
-        anyByte = true;
-        if (byte == '\n') {
-            carriageReturn = false;
-            break;
-        }
-        if (carriageReturn) {
-            keep('\r');
-        }
-        carriageReturn = byte == '\r';
-        if (!carriageReturn) {
-            keep(byte);
-        }
-    }
-    if (!anyByte) {
-        return std::nullopt;
-    }
-    if (carriageReturn) {
-        keep('\r');  // the input ended right after a CR
-    }
-    if (!inputIsTerminal_) {
+    std::optional<std::string> line = takeLine([this](char& byte) { return nextByte(byte); });
+    if (line && !inputIsTerminal_) {
         // Nobody echoes a pipe: show the line as the terminal would have.
-        write(line);
+        write(*line);
         write("\n");
     }
     return line;

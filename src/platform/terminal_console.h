@@ -1,4 +1,6 @@
-// The real console: stdin and stdout of the process, a POSIX terminal or pipes.
+// The real console: the process's standard input and output. On POSIX a terminal or pipes
+// (terminal_console.cpp), on Windows a console window or pipes (windows_console.cpp); the
+// build picks the one of its system.
 #pragma once
 
 #include <memory>
@@ -7,8 +9,9 @@
 
 namespace vrdol {
 
-// Opens the console on stdin and stdout. While it lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT
-// restore the terminal before the process ends as the signal would; destroying it restores the
+// Opens the console on stdin and stdout. While it lives, the events that end the process
+// (POSIX: SIGINT, SIGTERM, SIGHUP and SIGQUIT; Windows: Ctrl-C, Ctrl-Break, closing the window)
+// restore the terminal before the process ends as the event would; destroying it restores the
 // terminal too (colour reset, input modes as found).
 std::unique_ptr<Console> openTerminalConsole();
 

@@ -11,6 +11,7 @@
 
 #include "fake_console.h"
 #include "shell/game_loop.h"
+#include "temp_folder.h"
 
 namespace vrdol {
 namespace {
@@ -20,8 +21,7 @@ namespace fs = std::filesystem;
 // A data root of its own holding data/data.xml, removed again when the test is done.
 struct DataRoot {
     explicit DataRoot(const std::string& world) {
-        std::string pattern = (fs::temp_directory_path() / "vrdol-test-XXXXXX").string();
-        path = ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
+        path = harness::makeTempFolder("vrdol-test-");
         fs::create_directories(path / "data");
         std::ofstream(path / "data" / "data.xml", std::ios::binary) << world;
     }

@@ -38,11 +38,12 @@ std::string installedDataRoot(std::string_view executable, std::string_view from
         return {};
     }
     // The program's path is its real one, free of links, so ".." can be taken lexically.
-    std::string root = (program.parent_path() / fs::path(fromExecutable)).lexically_normal();
-    if (root.size() > 1 && root.back() == '/') {
-        root.pop_back();
+    fs::path root = (program.parent_path() / fs::path(fromExecutable)).lexically_normal();
+    // No separator at the end, unless the root is all that is left ("/", "C:\\").
+    if (!root.has_filename() && root.has_relative_path()) {
+        root = root.parent_path();
     }
-    return root;
+    return root.string();
 }
 
 std::string dataPath(const Game& game, std::string_view relative) {

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "fake_console.h"
 #include "shell/menu.h"
 #include "shell/title.h"
+#include "temp_folder.h"
 #include "world/teardown.h"
 
 namespace vrdol {
@@ -19,12 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct InstalledRootCase {
+    const char* executable;
+    const char* fromExecutable;
+    const char* root;
+};
+
 TEST(InstalledDataRoot, TakesThePathFromTheProgramsFolder) {
-    const struct {
-        const char* executable;
-        const char* fromExecutable;
-        const char* root;
-    } cases[] = {
+    const InstalledRootCase posixCases[] = {
         {"/usr/games/vrdol", "../share/games/vrdol", "/usr/share/games/vrdol"},
         {"/home/jan/.local/games/vrdol", "../share/games/vrdol",
          "/home/jan/.local/share/games/vrdol"},
@@ -41,7 +43,20 @@ TEST(InstalledDataRoot, TakesThePathFromTheProgramsFolder) {
         {"build/vrdol", "../share/games/vrdol", ""},
         {"/usr/games/vrdol", "", ""},
     };
-    for (const auto& c : cases) {
+    // Windows: the zip's folder holds the program and data\; a path without a drive is not
+    // absolute there.
+    const InstalledRootCase windowsCases[] = {
+        {"C:\\Hry\\vrdol\\vrdol.exe", ".", "C:\\Hry\\vrdol"},
+        {"C:\\Hry\\vrdol\\vrdol.exe", "..\\svety", "C:\\Hry\\svety"},
+        {"C:/Hry/vrdol/vrdol.exe", ".", "C:\\Hry\\vrdol"},
+        {"C:\\vrdol.exe", ".", "C:\\"},
+        {"/Hry/vrdol/vrdol.exe", ".", ""},
+        {"vrdol.exe", ".", ""},
+        {"C:\\Hry\\vrdol\\vrdol.exe", "", ""},
+    };
+    const bool windowsPaths = fs::path::preferred_separator == L'\\';
+    using Cases = std::span<const InstalledRootCase>;
+    for (const auto& c : windowsPaths ? Cases(windowsCases) : Cases(posixCases)) {
         EXPECT_EQ(installedDataRoot(c.executable, c.fromExecutable), c.root)
             << c.executable << " + " << c.fromExecutable;
     }
@@ -65,8 +80,7 @@ TEST(WorldFilePlaces, TheDataRootFirstThenTheInstalledOne) {
 // when the test is done.
 struct TwoRoots {
     TwoRoots() {
-        std::string pattern = (fs::temp_directory_path() / "vrdol-lookup-XXXXXX").string();
-        base = ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
+        base = harness::makeTempFolder("vrdol-lookup-");
         fs::create_directories(base / "here");
         fs::create_directories(base / "installed" / "data");
     }
@@ -143,7 +157,10 @@ TEST(OpenWorldFile, APlayersOwnFileWinsAndOnlyNothingFallsThrough) {
         {"a link to nothing is nothing",
          [](const TwoRoots& r) {
              fs::create_directories(r.base / "here/data");
-             fs::create_symlink(r.base / "missing.xml", r.base / "here/data/data.xml");
+             // Where the system makes no links (Windows without the right to), the place
+             // stays empty, which plays the same.
+             std::error_code noLinks;
+             fs::create_symlink(r.base / "missing.xml", r.base / "here/data/data.xml", noLinks);
              r.writeWorld(r.base / "installed/data/data.xml", "Instalovany");
          },
          {"1", "Jan"},

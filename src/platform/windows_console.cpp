@@ -1,0 +1,248 @@
+// The real console on Windows: the process's standard input and output, a console window or
+// pipes and files. It behaves as the POSIX terminal console does: UTF-8 text, colours (escape
+// sequences, or text attributes on consoles without them), and on pipes the game's bytes only,
+// with every line read written back.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/encoding.h"
+#include "platform/line_split.h"
+#include "platform/terminal_codes.h"
+#include "platform/terminal_console.h"
+#include "platform/windows_guard.h"
+#include "platform/windows_keys.h"
+#include "platform/windows_text.h"
+
+namespace vrdol {
+
+namespace {
+
+// Output is gathered and written in one go before the program waits for anything; a long
+// screen is written earlier once this much has gathered.
+constexpr std::size_t kFlushThreshold = 16384;
+
+constexpr wchar_t kEndOfInputKey = L'\x1a';  // Ctrl-Z, then Enter: the console's end of input
+
+class WindowsConsole : public Console {
+  public:
+    WindowsConsole()
+        : input_(::GetStdHandle(STD_INPUT_HANDLE)),
+          output_(::GetStdHandle(STD_OUTPUT_HANDLE)),
+          abilities_(guardConsole(input_, output_)) {}
+
+    ~WindowsConsole() override {
+        flush();
+        releaseConsole();
+    }
+
+    WindowsConsole(const WindowsConsole&) = delete;
+    WindowsConsole& operator=(const WindowsConsole&) = delete;
+
+    void setColor(Color color) override;
+
+    void write(std::string_view text) override {
+        pending_ += encodeForTerminal(text);
+        if (pending_.size() >= kFlushThreshold) {
+            flush();
+        }
+    }
+
+    void clearScreen() override;
+    void moveCursor(int column, int row) override;
+    std::optional<std::string> readLine() override;
+    void waitKey() override;
+
+    void pause(int milliseconds) override {
+        flush();
+        if (milliseconds > 0) {
+            ::Sleep(static_cast<DWORD>(milliseconds));
+        }
+    }
+
+    void seedRandom() override {
+        auto now = std::chrono::system_clock::now().time_since_epoch().count();
+        generator_.seed(static_cast<std::mt19937::result_type>(now));
+    }
+
+    unsigned random(unsigned n) override {
+        if (n == 0) {
+            return 0;
+        }
+        return std::uniform_int_distribution<unsigned>(0, n - 1)(generator_);
+    }
+
+  private:
+    void flush();
+    bool nextByte(char& byte);
+    std::optional<std::string> readConsoleLine();
+
+    HANDLE input_;
+    HANDLE output_;
+    ConsoleAbilities abilities_;
+    bool inputEnded_ = false;
+    std::optional<Color> color_;  // none set yet
+    std::string pending_;         // output not yet written
+    std::string unread_;          // piped input read but not yet taken
+    std::size_t unreadAt_ = 0;
+    std::mt19937 generator_;
+};
+
+void WindowsConsole::flush() {
+    ConsoleLock lock;
+    std::string_view rest = pending_;
+    while (!rest.empty()) {
+        DWORD written = 0;
+        const DWORD size = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1 << 20));
+        if (!::WriteFile(output_, rest.data(), size, &written, nullptr) || written == 0) {
+            break;  // nobody reads the output any more; what is left is lost
+        }
+        rest.remove_prefix(written);
+    }
+    pending_.clear();
+}
+
+void WindowsConsole::setColor(Color color) {
+    const std::string_view escape = colorEscape(colorNumber(color));
+    if (!abilities_.outputIsConsole || color == color_ || escape.empty()) {
+        return;
+    }
+    color_ = color;
+    if (abilities_.virtualTerminal) {
+        pending_ += escape;
+        return;
+    }
+    // The PC colour numbers are the console's foreground attribute bits (blue 1, green 2,
+    // red 4, bright 8); the background stays as found.
+    flush();
+    ConsoleLock lock;
+    const WORD background = abilities_.foundAttributes & 0xF0;
+    ::SetConsoleTextAttribute(output_, static_cast<WORD>(background | colorNumber(color)));
+}
+
+void WindowsConsole::clearScreen() {
+    if (!abilities_.outputIsConsole) {
+        return;
+    }
+    if (abilities_.virtualTerminal) {
+        pending_ += kClearScreen;
+        return;
+    }
+    flush();
+    ConsoleLock lock;
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!::GetConsoleScreenBufferInfo(output_, &info)) {
+        return;
+    }
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    DWORD done = 0;
+    ::FillConsoleOutputCharacterW(output_, L' ', cells, COORD{0, 0}, &done);
+    ::FillConsoleOutputAttribute(output_, info.wAttributes, cells, COORD{0, 0}, &done);
+    ::SetConsoleCursorPosition(output_, COORD{0, 0});
+}
+
+void WindowsConsole::moveCursor(int column, int row) {
+    if (!abilities_.outputIsConsole) {
+        return;
+    }
+    if (abilities_.virtualTerminal) {
+        pending_ += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+        return;
+    }
+    flush();
+    ConsoleLock lock;
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (::GetConsoleScreenBufferInfo(output_, &info)) {
+        const COORD at{static_cast<SHORT>(info.srWindow.Left + column - 1),
+                       static_cast<SHORT>(info.srWindow.Top + row - 1)};
+        ::SetConsoleCursorPosition(output_, at);
+    }
+}
+
+// The next byte of piped input; false once the input has ended, which is remembered.
+bool WindowsConsole::nextByte(char& byte) {
+    if (unreadAt_ == unread_.size()) {
+        unread_.clear();
+        unreadAt_ = 0;
+        char chunk[4096];
+        DWORD got = 0;
+        if (inputEnded_ || !::ReadFile(input_, chunk, sizeof chunk, &got, nullptr) || got == 0) {
+            inputEnded_ = true;  // the end of a file, a closed pipe, or a read error
+            return false;
+        }
+        unread_.assign(chunk, got);
+    }
+    byte = unread_[unreadAt_++];
+    return true;
+}
+
+// One line as the console edits and echoes it. Ctrl-Z at its start, then Enter, ends the input.
+std::optional<std::string> WindowsConsole::readConsoleLine() {
+    std::wstring typed;
+    while (typed.empty() || typed.back() != L'\n') {
+        wchar_t chunk[512];
+        DWORD got = 0;
+        // Nothing read at all: Ctrl-C or Ctrl-Break, whose handler is ending the process.
+        if (!::ReadConsoleW(input_, chunk, sizeof chunk / sizeof chunk[0], &got, nullptr) ||
+            got == 0) {
+            inputEnded_ = true;
+            return std::nullopt;
+        }
+        typed.append(chunk, got);
+    }
+    if (typed.front() == kEndOfInputKey) {
+        inputEnded_ = true;
+        return std::nullopt;
+    }
+    typed.pop_back();
+    if (!typed.empty() && typed.back() == L'\r') {
+        typed.pop_back();
+    }
+    std::string line = utf8FromUtf16(typed);
+    line.resize(std::min(line.size(), kMaxLineBytes));
+    return line;
+}
+
+std::optional<std::string> WindowsConsole::readLine() {
+    flush();
+    if (inputEnded_) {
+        return std::nullopt;
+    }
+    if (abilities_.inputIsConsole) {
+        return readConsoleLine();
+    }
+    std::optional<std::string> line = takeLine([this](char& byte) { return nextByte(byte); });
+    if (line) {
+        // Nobody echoes a pipe: show the line as the console would have.
+        write(*line);
+        write("\n");
+    }
+    return line;
+}
+
+void WindowsConsole::waitKey() {
+    flush();
+    if (inputEnded_ || !abilities_.inputIsConsole) {
+        return;
+    }
+    INPUT_RECORD record{};
+    DWORD got = 0;
+    do {
+        if (!::ReadConsoleInputW(input_, &record, 1, &got)) {
+            inputEnded_ = true;
+            return;
+        }
+    } while (got == 0 || !isKeyPress(record));
+}
+
+}  // namespace
+
+std::unique_ptr<Console> openTerminalConsole() {
+    return std::make_unique<WindowsConsole>();
+}
+
+}  // namespace vrdol
