@@ -13,11 +13,6 @@ namespace vrdol {
 
 namespace {
 
-// A fight that can end is broken off after this many exchanges all the same: only absurdly
-// unbalanced numbers (a wound of 1 in thousands of strikes against a life of thousands) get
-// there.
-constexpr int kMaxExchanges = 100000;
-
 // The outcome of one strike: a miss, or a hit with its margin; only a negative margin wounds.
 struct Strike {
     bool hit = false;
@@ -69,7 +64,7 @@ void creatureStrikes(Game& game, const Creature& creature) {
 
 // Runs exchanges until a life is below 0; false when the fight was broken off instead.
 bool exchangeBlows(Game& game, Creature& creature) {
-    for (int exchange = 0; exchange < kMaxExchanges; ++exchange) {
+    for (int exchange = 0; exchange < game.fightExchangeLimit; ++exchange) {
         heroStrikes(game, creature);
         if (creature.live > 0) {
             creatureStrikes(game, creature);

@@ -18,6 +18,11 @@ struct Game {
     bool gameRunning = false;     // true while a game is played; a goal clears it
     std::string commandWord;      // of the current turn
     std::string commandArgument;  // of the current turn, exactly as typed
+    // The most exchanges of a fight that can end before it is broken off all the same: only
+    // absurdly unbalanced numbers (a wound of 1 in thousands of strikes against a life of
+    // thousands) get there. The fuzz target lowers it, since its cycled draws can keep both
+    // sides missing for ever.
+    int fightExchangeLimit = 100000;
     // The folder in which data/ is looked up first: empty for the current directory; tests set
     // it.
     std::string dataRoot;
