@@ -213,6 +213,9 @@ windows-test: windows windows-test-packages
 	  { wineserver -k 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true; } && \
 	  rm -rf $$prefix && exit $$status
 
+# The browser edition's targets: web, web-serve, web-test, web-bench.
+include web/web.mk
+
 clean:
 	rm -rf $(BUILD)
 

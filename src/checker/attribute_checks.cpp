@@ -26,7 +26,7 @@ void warn(std::vector<Finding>& findings, const TagAttribute& attribute, std::st
 }
 
 void checkUnknown(const TagAttribute& attribute, std::vector<Finding>& findings) {
-    std::string message = "atribut " + quoted(attribute.name) + " hra nezna a preskoci ho";
+    std::string message = "atribut " + inQuotes(attribute.name) + " hra nezna a preskoci ho";
     const std::string_view name = attribute.name;
     const std::size_t end = name.find_last_not_of(" \t");
     if (end != std::string_view::npos && end + 1 < name.size() &&
@@ -139,7 +139,7 @@ void checkDescAttributes(const Tag& tag, std::vector<Finding>& findings) {
     }
     for (std::size_t i = 1; i < list.count; ++i) {
         warn(findings, list.entries[i],
-             "DESC pouzije jen svuj prvni atribut; atribut " + quoted(list.entries[i].name) +
+             "DESC pouzije jen svuj prvni atribut; atribut " + inQuotes(list.entries[i].name) +
                  " hra preskoci");
     }
 }

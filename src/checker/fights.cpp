@@ -60,7 +60,7 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
                    const Fighter& strongest, std::vector<Finding>& findings) {
     const TextPosition position = positionOf(world, &creature);
     const Fighter foe = creatureFighter(creature);
-    const std::string subject = "potvora " + quoted(creature.name);
+    const std::string subject = "potvora " + inQuotes(creature.name);
     // A statue nobody fights does no harm; a goal or an attacker nobody can kill does.
     if ((creature.isEnd || creature.agr > 0) && creature.live >= 0 && !canWound(strongest, foe)) {
         addFinding(
@@ -84,7 +84,7 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
     const double exchanges = expectedExchanges(start, foe);
     if (exchanges > kLongFight) {
         addFinding(findings, position, SEVERITY_WARNING,
-                   "boj s potvorou " + quoted(creature.name) +
+                   "boj s potvorou " + inQuotes(creature.name) +
                        " potrva s hodnotami, se kterymi hrdina zacina, v prumeru asi " +
                        std::to_string(std::llround(exchanges)) +
                        " vymen uderu (vic nez 10000); hra ho po 100000 vymenach ukonci");

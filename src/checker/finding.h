@@ -26,7 +26,7 @@ void addFinding(std::vector<Finding>& findings, TextPosition position, Severity 
 
 // `text` in single quotes, every byte outside printable ASCII (and the backslash) escaped as
 // \xNN or \\, so that a message stays plain ASCII and shows exactly what the file holds.
-std::string quoted(std::string_view text);
+std::string inQuotes(std::string_view text);
 
 // The same without the quotes.
 std::string escaped(std::string_view text);

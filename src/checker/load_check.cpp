@@ -35,15 +35,15 @@ struct Closed {
 
 Closed closedElement(const CheckedWorld& world, const LoadNote& note) {
     if (note.room != nullptr) {
-        return {"ROOM", "mistnost " + quoted(note.room->name) + " z radku " +
+        return {"ROOM", "mistnost " + inQuotes(note.room->name) + " z radku " +
                             lineOf(positionOf(world, note.room))};
     }
     if (note.creature != nullptr) {
-        return {"CREATURE", "potvoru " + quoted(note.creature->name) + " z radku " +
+        return {"CREATURE", "potvoru " + inQuotes(note.creature->name) + " z radku " +
                                 lineOf(positionOf(world, note.creature))};
     }
     if (note.item != nullptr) {
-        return {"ITEM", "predmet " + quoted(note.item->name) + " z radku " +
+        return {"ITEM", "predmet " + inQuotes(note.item->name) + " z radku " +
                             lineOf(positionOf(world, note.item))};
     }
     const TextPosition hero =
@@ -119,10 +119,10 @@ void recordElement(CheckedWorld& world, const LoadNote& note) {
 // The loader's silent decisions about where an element went, or that it went nowhere.
 void recordPlacement(CheckedWorld& world, const LoadNote& note) {
     const Tag& tag = *note.tag;
-    const std::string item = note.item != nullptr ? quoted(note.item->name) : std::string();
+    const std::string item = note.item != nullptr ? inQuotes(note.item->name) : std::string();
     switch (note.event) {
         case LOAD_UNKNOWN_ELEMENT: {
-            std::string message = "prvek " + quoted(tag.name) +
+            std::string message = "prvek " + inQuotes(tag.name) +
                                   " hra nezna; vypise \"Chyba v XML souboru\" a prvek preskoci";
             if (!tag.name.empty() && tag.name.back() == '/') {
                 message += " (pred '/' chybi mezera)";
@@ -132,7 +132,7 @@ void recordPlacement(CheckedWorld& world, const LoadNote& note) {
         }
         case LOAD_CREATURE_OUTSIDE_ROOM:
             error(world, tag,
-                  "potvora " + quoted(note.creature->name) +
+                  "potvora " + inQuotes(note.creature->name) +
                       " nestoji primo v mistnosti; hra ji nikam neumisti a ve hre nebude");
             break;
         case LOAD_ITEM_OUTSIDE:
@@ -146,7 +146,7 @@ void recordPlacement(CheckedWorld& world, const LoadNote& note) {
             break;
         case LOAD_ITEM_IN_ITEM:
             warning(world, tag,
-                    "predmet " + item + " stoji v predmetu " + quoted(note.outer->name) +
+                    "predmet " + item + " stoji v predmetu " + inQuotes(note.outer->name) +
                         " z radku " + lineOf(positionOf(world, note.outer)) +
                         ", ktery je otevreny tagem bez '/'; hra ho nikam neumisti a ve hre "
                         "nebude");
@@ -165,7 +165,7 @@ void recordPlacement(CheckedWorld& world, const LoadNote& note) {
             break;
         case LOAD_MALFORMED_TAG:
             error(world, tag,
-                  "za '/' v tagu " + quoted(tag.name) +
+                  "za '/' v tagu " + inQuotes(tag.name) +
                       " nestoji hned '>'; hra vypise \"spatne   ukonceni tagu\" a zbytek souboru "
                       "uz nenacte");
             break;

@@ -25,7 +25,7 @@ void checkTypedName(std::string_view what, std::string_view name, TextPosition p
         control = control || isControl(byte);
         beyondAscii = beyondAscii || byte >= 128;
     }
-    const std::string subject = std::string(what) + " " + quoted(name);
+    const std::string subject = std::string(what) + " " + inQuotes(name);
     if (control) {
         addFinding(findings, position, SEVERITY_WARNING,
                    subject + " obsahuje ridici znak; hrac ho v prikazu nenapise");
@@ -43,7 +43,7 @@ void checkTypedName(std::string_view what, std::string_view name, TextPosition p
 void checkRoomNames(const Room& room, const Tag& tag, std::vector<Finding>& findings) {
     if (room.name.find(' ') != std::string::npos) {
         addFinding(findings, attributePosition(tag, ATTR_NAME), SEVERITY_WARNING,
-                   "jmeno mistnosti " + quoted(room.name) +
+                   "jmeno mistnosti " + inQuotes(room.name) +
                        " obsahuje mezeru; zadne dvere do ni nepovedou, protoze mezera v DOORS "
                        "jmena dveri oddeluje");
     }
@@ -60,7 +60,7 @@ void checkThingName(ElementKind element, std::string_view name, const Tag& tag,
     checkTypedName(what, name, position, findings);
     if (!name.empty() && name.front() == ' ') {
         addFinding(findings, position, SEVERITY_WARNING,
-                   std::string(what) + " " + quoted(name) +
+                   std::string(what) + " " + inQuotes(name) +
                        " zacina mezerou; hra mezery pred jmenem v prikazu vynecha, takze ho "
                        "hrac nenapise");
     }

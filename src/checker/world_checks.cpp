@@ -66,13 +66,14 @@ void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
     const std::string& name = *attributeValue(*withStart, ATTR_START);
     const Room* start = world.hero.room;
     if (start == nullptr) {
-        addFinding(findings, position, SEVERITY_ERROR,
-                   "START=" + quoted(name) + ": pred prvkem HERO nestoji zadna mistnost" + refusal);
+        addFinding(
+            findings, position, SEVERITY_ERROR,
+            "START=" + inQuotes(name) + ": pred prvkem HERO nestoji zadna mistnost" + refusal);
     } else if (!sameName(start->name, name)) {
-        std::string message = "START=" + quoted(name) +
+        std::string message = "START=" + inQuotes(name) +
                               ": zadna mistnost pred prvkem HERO se tak nejmenuje; hrdina zacne "
                               "v prvni mistnosti souboru " +
-                              quoted(start->name);
+                              inQuotes(start->name);
         if (roomNamed(world, name) != nullptr) {
             message += " (mistnost toho jmena stoji az za HERO)";
         }
@@ -93,10 +94,10 @@ void checkDoors(const CheckedWorld& world, const Room& room, std::vector<Finding
                 ? std::string(
                       "dvere s prazdnym jmenem (DOORS je prazdne, nebo zacina ci konci "
                       "mezerou)")
-                : "dvere " + quoted(door.name) + " vedou do mistnosti, ktera neexistuje";
+                : "dvere " + inQuotes(door.name) + " vedou do mistnosti, ktera neexistuje";
         addFinding(
             findings, position, SEVERITY_ERROR,
-            what + "; hra je povede do prvni mistnosti souboru " + quoted(door.target->name));
+            what + "; hra je povede do prvni mistnosti souboru " + inQuotes(door.target->name));
     }
 }
 
@@ -111,7 +112,7 @@ void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room
         const Room* last = lastOfName[upcaseText(room->name)];
         if (last != room) {
             addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
-                       "mistnost " + quoted(room->name) + " ma stejne jmeno jako mistnost na " +
+                       "mistnost " + inQuotes(room->name) + " ma stejne jmeno jako mistnost na " +
                            "radku " + lineOf(positionOf(world, last)) +
                            "; dvere vedou jen do te pozdejsi");
         }
@@ -149,7 +150,7 @@ void checkReach(const CheckedWorld& world, const std::vector<const Room*>& rooms
     for (const Room* room : rooms) {
         if (reach.rooms.count(room) == 0) {
             addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
-                       "do mistnosti " + quoted(room->name) + " se hrac od startu nedostane");
+                       "do mistnosti " + inQuotes(room->name) + " se hrac od startu nedostane");
         }
     }
 }
@@ -159,7 +160,7 @@ void checkGoalItem(const CheckedWorld& world, const Item& item, bool reachable,
     if (!item.isEnd) {
         return;
     }
-    const std::string subject = "cilovy predmet " + quoted(item.name);
+    const std::string subject = "cilovy predmet " + inQuotes(item.name);
     if (item.put == PUT_FIXED) {
         addFinding(findings, positionOf(world, &item), SEVERITY_WARNING,
                    subject + " nejde sebrat (PUT 0); hra jeho sebrani za vyhru nikdy neuzna");
@@ -182,7 +183,7 @@ void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms
         anyGoal = anyGoal || room->isEnd;
         if (room->isEnd && reach != nullptr && reach->enteredByDoor.count(room) == 0) {
             addFinding(unreachable, positionOf(world, room), SEVERITY_WARNING,
-                       "cilova mistnost " + quoted(room->name) +
+                       "cilova mistnost " + inQuotes(room->name) +
                            " je nedosazitelna: vyhru prinese jen vstup dvermi a zadne dvere z "
                            "mist, kam se hrac dostane, do ni nevedou");
         }
@@ -194,7 +195,7 @@ void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms
             anyGoal = anyGoal || creature.isEnd;
             if (creature.isEnd && !reached(room)) {
                 addFinding(unreachable, positionOf(world, &creature), SEVERITY_WARNING,
-                           "cilova potvora " + quoted(creature.name) +
+                           "cilova potvora " + inQuotes(creature.name) +
                                " je v mistnosti, kam se hrac nedostane");
             }
             for (const Item& item : creature.loot) {

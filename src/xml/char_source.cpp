@@ -115,7 +115,9 @@ bool passSourceByte(DataFile& file, char byte) {
 
 void resetReader(DataFile& file, std::istream* in) {
     if (!file.buffer) {
-        file.buffer = std::make_unique_for_overwrite<char[]>(kReadBlockSize);
+        // Zeroed once per reader, which costs nothing worth measuring: the standard library of
+        // Emscripten (the browser edition) has no make_unique_for_overwrite yet.
+        file.buffer = std::make_unique<char[]>(kReadBlockSize);
     }
     file.in = in;
     file.moreInput = true;
