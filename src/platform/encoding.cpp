@@ -107,6 +107,11 @@ std::size_t utf8SequenceAt(std::string_view bytes, std::size_t i) {
 
 }  // namespace
 
+std::size_t characterLengthAt(std::string_view bytes, std::size_t at) {
+    std::size_t length = byteAt(bytes, at) >= 0x80 ? utf8SequenceAt(bytes, at) : 0;
+    return length > 0 ? length : 1;
+}
+
 std::string encodeForTerminal(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -1,6 +1,7 @@
 // What the game's bytes look like on a UTF-8 terminal.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,9 @@ namespace vrdol {
 // 0xA1 is i with an acute); line feed and tab stay; every other control byte becomes the code
 // page's visible glyph (0x00 a space). The result never holds an escape or a carriage return.
 std::string encodeForTerminal(std::string_view bytes);
+
+// How many bytes of `bytes` from `at` (before its end) make the one character the terminal
+// shows there: a whole well-formed UTF-8 sequence as encodeForTerminal keeps it, else 1.
+std::size_t characterLengthAt(std::string_view bytes, std::size_t at);
 
 }  // namespace vrdol

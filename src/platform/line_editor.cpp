@@ -1,0 +1,459 @@
+#include "platform/line_editor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/encoding.h"
+
+namespace vrdol {
+
+namespace {
+
+constexpr std::string_view kBell = "\a";
+
+std::size_t previousStart(std::string_view line, std::size_t at) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < at; i += characterLengthAt(line, i)) {
+        start = i;
+    }
+    return start;
+}
+
+// The first character start at or after `at`: where a cursor inside a character goes.
+std::size_t nextStart(std::string_view line, std::size_t at) {
+    std::size_t i = 0;
+    while (i < at && i < line.size()) {
+        i += characterLengthAt(line, i);
+    }
+    return i;
+}
+
+std::size_t characterCount(std::string_view line) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < line.size(); i += characterLengthAt(line, i)) {
+        ++count;
+    }
+    return count;
+}
+
+std::vector<std::string> glyphsOf(std::string_view line) {
+    std::vector<std::string> glyphs;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t length = characterLengthAt(line, i);
+        glyphs.push_back(encodeForTerminal(line.substr(i, length)));
+        i += length;
+    }
+    return glyphs;
+}
+
+std::string sequence(int count, char final) {
+    return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final;
+}
+
+int width(const LineEditor& editor) {
+    return std::max(editor.setup.width, 1);
+}
+
+// Where a glyph of the line is, in columns from the start of the prompt's row.
+int linearOf(const LineEditor& editor, std::size_t glyph) {
+    return editor.setup.startColumn + static_cast<int>(glyph);
+}
+
+int endOf(const LineEditor& editor) {
+    return linearOf(editor, editor.shown.size());
+}
+
+void writeGlyph(LineEditor& editor, std::string_view glyph, std::string& screen) {
+    if (editor.wrapPending) {
+        ++editor.row;
+        editor.column = 0;
+        editor.wrapPending = false;
+    }
+    screen += glyph;
+    if (editor.column == width(editor) - 1) {
+        editor.wrapPending = true;
+    } else {
+        ++editor.column;
+    }
+}
+
+// The cursor model after `columns` glyphs written from the start of a row.
+void cursorAfter(LineEditor& editor, int columns) {
+    const int w = width(editor);
+    editor.row = columns == 0 ? 0 : (columns - 1) / w;
+    editor.column = columns == 0 ? 0 : (columns - 1) % w + 1;
+    editor.wrapPending = editor.column == w;
+    if (editor.wrapPending) {
+        editor.column = w - 1;
+    }
+}
+
+// Moves the cursor to `target` (columns from the start of the prompt's row, within the
+// line) with at most a carriage return, one vertical and one horizontal sequence.
+void place(LineEditor& editor, int target, std::string& screen) {
+    const int w = width(editor);
+    const int now = editor.row * w + (editor.wrapPending ? w : editor.column);
+    if (now == target) {
+        return;
+    }
+    if (target == endOf(editor) && target % w == 0 && target > editor.setup.startColumn) {
+        // The end of a line that fills its last row: the row below may not exist yet, so the
+        // last glyph is written again, which leaves the cursor waiting at the row's end.
+        place(editor, target - 1, screen);
+        writeGlyph(editor, editor.shown[target - 1 - editor.setup.startColumn], screen);
+        return;
+    }
+    if (editor.wrapPending) {
+        screen += '\r';
+        editor.column = 0;
+        editor.wrapPending = false;
+    }
+    const int targetRow = target / w;
+    const int targetColumn = target % w;
+    if (targetRow < editor.row) {
+        screen += sequence(editor.row - targetRow, 'A');
+    } else if (targetRow > editor.row) {
+        screen += sequence(targetRow - editor.row, 'B');
+    }
+    editor.row = targetRow;
+    if (targetColumn != editor.column) {
+        std::string relative =
+            targetColumn < editor.column
+                ? (editor.column - targetColumn == 1 ? std::string("\b")
+                                                     : sequence(editor.column - targetColumn, 'D'))
+                : sequence(targetColumn - editor.column, 'C');
+        std::string fromStart = "\r" + (targetColumn > 0 ? sequence(targetColumn, 'C') : "");
+        screen += fromStart.size() < relative.size() ? fromStart : relative;
+        editor.column = targetColumn;
+    }
+}
+
+// Brings the screen from what it shows to the line: only the glyphs from the first one that
+// differs are written (and blanks over what the line no longer holds), then the cursor moves.
+void render(LineEditor& editor, std::string& screen) {
+    std::vector<std::string> glyphs = glyphsOf(editor.line);
+    std::size_t same = 0;
+    while (same < glyphs.size() && same < editor.shown.size() &&
+           glyphs[same] == editor.shown[same]) {
+        ++same;
+    }
+    if (same < std::max(glyphs.size(), editor.shown.size())) {
+        place(editor, linearOf(editor, same), screen);
+        for (std::size_t i = same; i < glyphs.size(); ++i) {
+            writeGlyph(editor, glyphs[i], screen);
+        }
+        for (std::size_t i = glyphs.size(); i < editor.shown.size(); ++i) {
+            writeGlyph(editor, " ", screen);
+        }
+    }
+    editor.shown = std::move(glyphs);
+    std::string_view line = editor.line;
+    place(editor, linearOf(editor, characterCount(line.substr(0, editor.cursor))), screen);
+}
+
+// The prompt and the line, drawn again from the start of the cursor's row.
+void drawAllFromHere(LineEditor& editor, std::string& screen) {
+    screen += "\r\x1b[J";
+    screen += editor.setup.prompt;
+    editor.shown.clear();
+    cursorAfter(editor, editor.setup.startColumn);
+    render(editor, screen);
+}
+
+void replaceRange(LineEditor& editor, std::size_t from, std::size_t to, std::string_view text) {
+    editor.line.replace(from, to - from, text);
+    editor.cursor = nextStart(editor.line, from + text.size());
+}
+
+bool fits(const LineEditor& editor, std::size_t removed, std::size_t added) {
+    return editor.line.size() - removed + added <= kEditedLineMax;
+}
+
+void insert(LineEditor& editor, std::string_view text, std::string& screen) {
+    if (text.empty() || text.find_first_of("\t\n\r") != std::string_view::npos) {
+        return;  // those are keys, never part of a line
+    }
+    if (!fits(editor, 0, text.size())) {
+        screen += kBell;
+        return;
+    }
+    replaceRange(editor, editor.cursor, editor.cursor, text);
+    render(editor, screen);
+}
+
+void erase(LineEditor& editor, std::size_t from, std::size_t to, std::string& screen) {
+    if (from >= to) {
+        return;
+    }
+    replaceRange(editor, from, to, "");
+    render(editor, screen);
+}
+
+// Ctrl-W: the spaces before the cursor, then the word before them.
+std::size_t wordStartBefore(std::string_view line, std::size_t cursor) {
+    std::size_t at = cursor;
+    while (at > 0 && line[at - 1] == ' ') {
+        --at;
+    }
+    while (at > 0 && line[at - 1] != ' ') {
+        --at;
+    }
+    return at;
+}
+
+void showHistory(LineEditor& editor, int step, std::string& screen) {
+    const std::vector<std::string>* history = editor.setup.history;
+    const std::size_t size = history == nullptr ? 0 : history->size();
+    if ((step < 0 && editor.historyAt == 0) || (step > 0 && editor.historyAt >= size)) {
+        screen += kBell;
+        return;
+    }
+    if (editor.historyAt == size) {
+        editor.draft = editor.line;
+    }
+    editor.historyAt = step < 0 ? editor.historyAt - 1 : editor.historyAt + 1;
+    editor.line = editor.historyAt == size ? editor.draft : (*history)[editor.historyAt];
+    editor.cursor = editor.line.size();
+    render(editor, screen);
+}
+
+char foldCase(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return foldCase(x) == foldCase(y);
+           });
+}
+
+// The names that begin with `typed` (ASCII case ignored), each once, in order of their
+// upper-cased bytes.
+std::vector<std::string> matching(const std::vector<std::string>& names, std::string_view typed) {
+    std::vector<std::string> found;
+    for (const std::string& name : names) {
+        if (name.size() < typed.size() ||
+            !sameIgnoringCase(std::string_view(name).substr(0, typed.size()), typed)) {
+            continue;
+        }
+        bool known = std::any_of(found.begin(), found.end(), [&name](const std::string& other) {
+            return sameIgnoringCase(other, name);
+        });
+        if (!known) {
+            found.push_back(name);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) {
+                                                return static_cast<unsigned char>(foldCase(x)) <
+                                                       static_cast<unsigned char>(foldCase(y));
+                                            });
+    });
+    return found;
+}
+
+// The longest beginning that all names share (ASCII case ignored), in the first name's bytes,
+// ending at a whole character.
+std::string commonBeginning(const std::vector<std::string>& names) {
+    std::string_view first = names.front();
+    std::size_t length = first.size();
+    for (const std::string& name : names) {
+        std::size_t same = 0;
+        while (same < length && same < name.size() &&
+               foldCase(name[same]) == foldCase(first[same])) {
+            ++same;
+        }
+        length = same;
+    }
+    std::size_t whole = 0;
+    while (whole < length && whole + characterLengthAt(first, whole) <= length) {
+        whole += characterLengthAt(first, whole);
+    }
+    return std::string(first.substr(0, whole));
+}
+
+int glyphColumns(std::string_view text) {
+    int columns = 0;
+    for (char byte : text) {
+        columns += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return columns;
+}
+
+// The names on the rows below the line, in columns, and the prompt with the line after them.
+void listNames(LineEditor& editor, const std::vector<std::string>& names, std::string& screen) {
+    place(editor, endOf(editor), screen);
+    screen += '\n';
+    std::vector<std::string> glyphs;
+    int widest = 0;
+    for (const std::string& name : names) {
+        glyphs.push_back(encodeForTerminal(name));
+        widest = std::max(widest, glyphColumns(glyphs.back()));
+    }
+    const int cell = widest + 2;
+    const int perRow = std::max(1, (width(editor) + 2) / cell);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        screen += glyphs[i];
+        const bool rowEnds = (i + 1) % static_cast<std::size_t>(perRow) == 0;
+        if (rowEnds || i + 1 == glyphs.size()) {
+            screen += '\n';
+        } else {
+            screen.append(static_cast<std::size_t>(cell - glyphColumns(glyphs[i])), ' ');
+        }
+    }
+    screen += editor.setup.prompt;
+    editor.shown.clear();
+    cursorAfter(editor, editor.setup.startColumn);
+    render(editor, screen);
+}
+
+void complete(LineEditor& editor, std::string& screen) {
+    if (!editor.setup.completer) {
+        screen += kBell;
+        return;
+    }
+    const std::string_view before = std::string_view(editor.line).substr(0, editor.cursor);
+    const Completions completions = editor.setup.completer(before);
+    const std::size_t start =
+        nextStart(editor.line, std::min(completions.wordStart, editor.cursor));
+    const std::string_view typed = before.substr(start);
+    const std::vector<std::string> names = matching(completions.names, typed);
+    const bool secondTab = editor.listOnTab;
+    editor.listOnTab = false;
+    if (names.empty()) {
+        screen += kBell;
+        return;
+    }
+    std::string insertion = names.size() == 1 ? names.front() : commonBeginning(names);
+    std::size_t replaced = editor.cursor;
+    if (names.size() == 1 && completions.spaceAfterLone) {
+        if (replaced < editor.line.size() && editor.line[replaced] == ' ') {
+            ++replaced;  // step over the space that is there
+        }
+        insertion += ' ';
+    }
+    if (names.size() > 1) {
+        editor.listOnTab = true;
+        if (insertion.size() <= typed.size()) {
+            if (secondTab) {
+                listNames(editor, names, screen);
+            } else {
+                screen += kBell;
+            }
+            return;
+        }
+    }
+    if (!fits(editor, replaced - start, insertion.size())) {
+        screen += kBell;
+        return;
+    }
+    replaceRange(editor, start, replaced, insertion);
+    render(editor, screen);
+}
+
+EditStatus endLine(LineEditor& editor, std::string& screen) {
+    place(editor, endOf(editor), screen);
+    screen += '\n';
+    editor.row = 0;
+    editor.column = 0;
+    editor.wrapPending = false;
+    return EditStatus::Done;
+}
+
+}  // namespace
+
+LineEditor startLine(LineSetup setup) {
+    LineEditor editor;
+    editor.setup = std::move(setup);
+    editor.setup.startColumn = std::max(editor.setup.startColumn, 0);
+    editor.historyAt = editor.setup.history == nullptr ? 0 : editor.setup.history->size();
+    cursorAfter(editor, editor.setup.startColumn);
+    return editor;
+}
+
+EditStatus editLine(LineEditor& editor, const KeyEvent& key, std::string& screen) {
+    if (key.key != Key::Tab) {
+        editor.listOnTab = false;
+    }
+    const std::string& line = editor.line;
+    const std::size_t cursor = editor.cursor;
+    switch (key.key) {
+        case Key::Character:
+            insert(editor, key.text, screen);
+            break;
+        case Key::Left:
+            editor.cursor = previousStart(line, cursor);
+            render(editor, screen);
+            break;
+        case Key::Right:
+            editor.cursor =
+                cursor < line.size() ? cursor + characterLengthAt(line, cursor) : cursor;
+            render(editor, screen);
+            break;
+        case Key::Home:
+            editor.cursor = 0;
+            render(editor, screen);
+            break;
+        case Key::End:
+            editor.cursor = line.size();
+            render(editor, screen);
+            break;
+        case Key::Backspace:
+            erase(editor, previousStart(line, cursor), cursor, screen);
+            break;
+        case Key::Delete:
+            if (cursor < line.size()) {
+                erase(editor, cursor, cursor + characterLengthAt(line, cursor), screen);
+            }
+            break;
+        case Key::DeleteToStart:
+            erase(editor, 0, cursor, screen);
+            break;
+        case Key::DeleteToEnd:
+            erase(editor, cursor, line.size(), screen);
+            break;
+        case Key::DeleteWord:
+            erase(editor, wordStartBefore(line, cursor), cursor, screen);
+            break;
+        case Key::Redraw:
+            place(editor, editor.setup.startColumn, screen);
+            drawAllFromHere(editor, screen);
+            break;
+        case Key::EndOrDelete:
+            if (line.empty()) {
+                return EditStatus::EndOfInput;
+            }
+            if (cursor == line.size()) {
+                return endLine(editor, screen);  // as the terminal itself sends the line
+            }
+            erase(editor, cursor, cursor + characterLengthAt(line, cursor), screen);
+            break;
+        case Key::Interrupt:
+            place(editor, endOf(editor), screen);  // what follows starts after the line
+            return EditStatus::Interrupted;
+        case Key::Up:
+            showHistory(editor, -1, screen);
+            break;
+        case Key::Down:
+            showHistory(editor, 1, screen);
+            break;
+        case Key::Tab:
+            complete(editor, screen);
+            break;
+        case Key::Enter:
+            return endLine(editor, screen);
+        case Key::InputEnded:
+            return line.empty() ? EditStatus::EndOfInput : endLine(editor, screen);
+        case Key::Ignored:
+            break;
+    }
+    return EditStatus::Editing;
+}
+
+void redrawLine(LineEditor& editor, int width, std::string& screen) {
+    editor.setup.width = width;
+    drawAllFromHere(editor, screen);
+}
+
+}  // namespace vrdol
