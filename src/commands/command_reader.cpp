@@ -1,4 +1,3 @@
-// Reading the player's command line: the prompt, the typing and the split into word and argument.
 #include "commands/command_reader.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Reading the player's command line and carrying it out.
+// Reading the player's command line: the prompt, the typing and the split into word and argument.
 #pragma once
 
 #include <string>
@@ -15,16 +15,5 @@ void splitCommandLine(std::string_view line, std::string& word, std::string& arg
 // Prompts "Co chces delat? ", reads one line and splits it into game.commandWord and
 // game.commandArgument. False when the input has ended.
 bool readCommand(Game& game);
-
-enum class TurnOutcome {
-    Continue,  // the game goes on (or ends by the loop's own test)
-    Quit,      // the quit sequence ran: the world is released and the process is to end
-};
-
-// Carries out one command; the quit command runs the quit sequence and answers Quit.
-TurnOutcome dispatchCommand(Game& game, std::string_view word, std::string_view argument);
-
-// Thanks the player, releases the world, pauses one second.
-void quitSequence(Game& game);
 
 }  // namespace vrdol

@@ -1,9 +1,9 @@
-// Carrying out a command: its word picks the action, which gets the argument as typed.
+#include "commands/dispatcher.h"
+
 #include "actions/combat.h"
 #include "actions/item_handling.h"
 #include "actions/item_views.h"
 #include "actions/room_view.h"
-#include "commands/command_reader.h"
 #include "commands/command_table.h"
 #include "text/styles.h"
 #include "text/text.h"

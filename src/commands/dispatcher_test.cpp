@@ -1,6 +1,7 @@
+#include "commands/dispatcher.h"
+
 #include <gtest/gtest.h>
 
-#include "commands/command_reader.h"
 #include "fake_console.h"
 #include "test_records.h"
 #include "world/lists.h"

@@ -3,6 +3,7 @@
 #include "actions/combat.h"
 #include "actions/room_view.h"
 #include "commands/command_reader.h"
+#include "commands/dispatcher.h"
 #include "shell/menu.h"
 #include "shell/title.h"
 #include "world/teardown.h"
