@@ -16,7 +16,6 @@
 #include "game_input.h"
 #include "shell/game_loop.h"
 #include "temp_folder.h"
-#include "text/text.h"
 
 namespace vrdol::fuzz {
 
@@ -36,9 +35,6 @@ struct CheckingConsole : FakeConsole {
         checkWorld(*game);
         require(game->roomList.empty() || game->hero.room != nullptr,
                 "a world is loaded but the hero stands in no room");
-        require(game->commandWord.size() <= kShortTextMax &&
-                    game->commandArgument.size() <= kShortTextMax,
-                "the command reader keeps more than a short text");
     }
     std::optional<std::string> readLine() override {
         checkNow();

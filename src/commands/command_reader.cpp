@@ -22,19 +22,18 @@ void splitCommandLine(std::string_view line, std::string& word, std::string& arg
     argument.assign(at == std::string_view::npos ? std::string_view() : line.substr(at));
 }
 
-bool readCommand(Game& game) {
-    Console& console = game.console;
+bool readCommand(Console& console, std::string& word, std::string& argument) {
     writeLineEnd(console);  // one empty line above the prompt
     writeLabel(console, "Co chces delat? ");
     styleInput(console);
     const std::optional<std::string> line = console.readLine();
-    game.commandWord.clear();
-    game.commandArgument.clear();
+    word.clear();
+    argument.clear();
     writeLineEnd(console);  // one empty line below the typing, before the command's output
     if (!line) {
         return false;
     }
-    splitCommandLine(cutText(*line), game.commandWord, game.commandArgument);
+    splitCommandLine(cutText(*line), word, argument);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/game.h"
+#include "platform/console.h"
 
 namespace vrdol {
 
@@ -12,8 +12,8 @@ namespace vrdol {
 // after the spaces that follow it, exactly as typed. Only the space separates.
 void splitCommandLine(std::string_view line, std::string& word, std::string& argument);
 
-// Prompts "Co chces delat? ", reads one line and splits it into game.commandWord and
-// game.commandArgument. False when the input has ended.
-bool readCommand(Game& game);
+// Prompts "Co chces delat? ", reads one line and splits it into `word` and `argument`, which are
+// replaced on every call (both empty when the input has ended). False when the input has ended.
+bool readCommand(Console& console, std::string& word, std::string& argument);
 
 }  // namespace vrdol

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "fake_console.h"
 
 namespace vrdol {
@@ -45,22 +47,22 @@ TEST(ReadCommand, PromptsBetweenEmptyLinesAndEchoesTheTypingInLightGray) {
     FakeConsole console({"  zabij  skret "}, {}, 0);
     console.setColor(Color::YELLOW);
     console.transcript.clear();
-    Game game(console);
-    EXPECT_TRUE(readCommand(game));
+    std::string word;
+    std::string argument;
+    EXPECT_TRUE(readCommand(console, word, argument));
     EXPECT_EQ(console.transcript, "\n{15}Co chces delat? {7}  zabij  skret \n\n");
-    EXPECT_EQ(game.commandWord, "zabij");
-    EXPECT_EQ(game.commandArgument, "skret ");
+    EXPECT_EQ(word, "zabij");
+    EXPECT_EQ(argument, "skret ");
 }
 
 TEST(ReadCommand, EndOfInputEndsThePromptLineAndClearsTheCommand) {
     FakeConsole console;
-    Game game(console);
-    game.commandWord = "JDI";
-    game.commandArgument = "sever";
-    EXPECT_FALSE(readCommand(game));
+    std::string word = "JDI";
+    std::string argument = "sever";
+    EXPECT_FALSE(readCommand(console, word, argument));
     EXPECT_EQ(console.transcript, "\n{15}Co chces delat? {7}{EOF}\n");
-    EXPECT_EQ(game.commandWord, "");
-    EXPECT_EQ(game.commandArgument, "");
+    EXPECT_EQ(word, "");
+    EXPECT_EQ(argument, "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/game_loop.h"
 
+#include <string>
+
 #include "actions/combat.h"
 #include "actions/room_view.h"
 #include "commands/command_reader.h"
@@ -25,12 +27,14 @@ TurnOutcome playTurn(Game& game) {
     if (creatureAttacks(game, game.hero.room->creatures) && gameOver(game)) {
         return TurnOutcome::Continue;
     }
-    if (!readCommand(game)) {
+    std::string word;
+    std::string argument;
+    if (!readCommand(game.console, word, argument)) {
         // The input has ended: nobody can type the quit command any more, so it is run here.
         quitSequence(game);
         return TurnOutcome::Quit;
     }
-    return dispatchCommand(game, game.commandWord, game.commandArgument);
+    return dispatchCommand(game, word, argument);
 }
 
 }  // namespace

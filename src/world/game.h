@@ -15,9 +15,7 @@ struct Game {
     Console& console;
     RoomList roomList;  // every room of the loaded world
     Hero hero;
-    bool gameRunning = false;     // true while a game is played; a goal clears it
-    std::string commandWord;      // of the current turn
-    std::string commandArgument;  // of the current turn, exactly as typed
+    bool gameRunning = false;  // true while a game is played; a goal clears it
     // The most exchanges of a fight that can end before it is broken off all the same: only
     // absurdly unbalanced numbers (a wound of 1 in thousands of strikes against a life of
     // thousands) get there. The fuzz target lowers it, since its cycled draws can keep both
