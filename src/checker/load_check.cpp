@@ -46,9 +46,7 @@ Closed closedElement(const CheckedWorld& world, const LoadNote& note) {
         return {"ITEM", "predmet " + inQuotes(note.item->name) + " z radku " +
                             lineOf(positionOf(world, note.item))};
     }
-    const TextPosition hero =
-        world.heroTags.empty() ? TextPosition{} : world.heroTags.back().position;
-    return {"HERO", "hrdinu z radku " + lineOf(hero)};
+    return {"HERO", "hrdinu z radku " + lineOf(world.heroPlace.lastTag)};
 }
 
 // A closing tag closes the innermost open element whatever its name: say so when they differ.
@@ -64,40 +62,45 @@ void checkClosing(CheckedWorld& world, const LoadNote& note) {
     }
 }
 
-// What the checker keeps of a record's tag: its name, kind, position and own attributes (the
-// reader leaves earlier tags' attributes in the entries past the count; the text is unused).
-Tag kept(const Tag& tag) {
-    Tag copy;
-    copy.name = tag.name;
-    copy.kind = tag.kind;
-    copy.position = tag.position;
-    copy.attributes.count = tag.attributes.count;
-    copy.attributes.ignored = tag.attributes.ignored;
-    std::copy_n(tag.attributes.entries.begin(), tag.attributes.count,
-                copy.attributes.entries.begin());
-    return copy;
+// What the checker keeps of a HERO tag: where it stands, and its START and CURLIVE, which
+// count when no later HERO tag has its own.
+void keepHero(HeroPlace& hero, const Tag& tag) {
+    hero.present = true;
+    hero.lastTag = tag.position;
+    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
+        const TagAttribute& attribute = tag.attributes.entries[i];
+        const KeywordCode code = attributeCode(attribute.name);
+        if (code == ATTR_START) {
+            hero.hasStart = true;
+            hero.start = attribute.position;
+            hero.startValue = attribute.value;
+        } else if (code == ATTR_CURLIVE) {
+            hero.hasCurLive = true;
+            hero.curLive = attribute.position;
+        }
+    }
 }
 
 void recordElement(CheckedWorld& world, const LoadNote& note) {
     const Tag& tag = *note.tag;
     switch (note.event) {
         case LOAD_ROOM:
-            world.roomTags[note.room] = kept(tag);
+            world.rooms.add(note.room, {tag.position, attributePosition(tag, ATTR_DOORS)});
             checkAttributes(ELEMENT_ROOM, tag, world.findings);
             checkRoomNames(*note.room, tag, world.findings);
             break;
         case LOAD_CREATURE:
-            world.creatureTags[note.creature] = kept(tag);
+            world.creatures.add(note.creature, tag.position);
             checkAttributes(ELEMENT_CREATURE, tag, world.findings);
             checkThingName(ELEMENT_CREATURE, note.creature->name, tag, world.findings);
             break;
         case LOAD_ITEM:
-            world.itemTags[note.item] = kept(tag);
+            world.items.add(note.item, tag.position);
             checkAttributes(ELEMENT_ITEM, tag, world.findings);
             checkThingName(ELEMENT_ITEM, note.item->name, tag, world.findings);
             break;
         case LOAD_HERO:
-            world.heroTags.push_back(kept(tag));
+            keepHero(world.heroPlace, tag);
             checkAttributes(ELEMENT_HERO, tag, world.findings);
             break;
         case LOAD_DESC:

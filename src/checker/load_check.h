@@ -13,6 +13,38 @@
 
 namespace vrdol {
 
+// Where the records' tags stand, found again by the record. Only positions are kept, never
+// the tags, so the checker needs little more memory than the game.
+template <class Record, class Place>
+struct PlaceIndex {
+    std::unordered_map<const Record*, Place> places;
+
+    // A record added again (at a freed record's address) takes the new place.
+    void add(const Record* record, const Place& place) { places[record] = place; }
+    // The place of `record`, or nullptr when it has none.
+    const Place* find(const Record* record) const {
+        const auto found = places.find(record);
+        return found == places.end() ? nullptr : &found->second;
+    }
+};
+
+// Where a room's tag stands, and its DOORS attribute (the tag's position when it has none).
+struct RoomPlace {
+    TextPosition tag;
+    TextPosition doors;
+};
+
+// What the HERO tags say that the checker reads back after the load.
+struct HeroPlace {
+    bool present = false;   // the file has a HERO tag
+    TextPosition lastTag;   // of the last HERO tag
+    bool hasStart = false;  // some HERO tag has a START
+    TextPosition start;     // the START that counts: the last one of the last tag with one
+    std::string startValue;
+    bool hasCurLive = false;  // likewise for CURLIVE
+    TextPosition curLive;
+};
+
 // A world file loaded exactly as the game loads it. It refers into itself, so it is built in
 // place.
 struct CheckedWorld {
@@ -23,11 +55,11 @@ struct CheckedWorld {
     RoomList roomList;
     Hero hero;
     bool refused = false;  // the game refuses the world: it gives the hero no starting room
-    // The tag each record was made from (records that no list keeps are gone after the load).
-    std::unordered_map<const Room*, Tag> roomTags;
-    std::unordered_map<const Creature*, Tag> creatureTags;
-    std::unordered_map<const Item*, Tag> itemTags;
-    std::vector<Tag> heroTags;      // every HERO tag, in file order
+    // Where each record's tag stands (records that no list keeps are gone after the load).
+    PlaceIndex<Room, RoomPlace> rooms;
+    PlaceIndex<Creature, TextPosition> creatures;
+    PlaceIndex<Item, TextPosition> items;
+    HeroPlace heroPlace;
     std::vector<Finding> findings;  // what the loader met, in file order
 };
 

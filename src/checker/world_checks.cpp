@@ -22,18 +22,6 @@ std::string lineOf(TextPosition position) {
     return std::to_string(position.line);
 }
 
-// The value of the last attribute of `code` in the tag, or nullptr.
-const std::string* attributeValue(const Tag& tag, KeywordCode code) {
-    const std::string* value = nullptr;
-    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
-        const TagAttribute& attribute = tag.attributes.entries[i];
-        if (attributeCode(attribute.name) == code) {
-            value = &attribute.value;
-        }
-    }
-    return value;
-}
-
 const Room* roomNamed(const CheckedWorld& world, std::string_view name) {
     for (const Room& room : world.roomList) {
         if (sameName(room.name, name)) {
@@ -45,29 +33,21 @@ const Room* roomNamed(const CheckedWorld& world, std::string_view name) {
 
 void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
     const std::string refusal = "; hra svet odmitne (\"Svet nema startovni mistnost\")";
-    if (world.heroTags.empty()) {
+    const HeroPlace& hero = world.heroPlace;
+    if (!hero.present) {
         addFinding(findings, kFileStart, SEVERITY_ERROR,
                    "svet nema prvek HERO, a tak ani startovni mistnost" + refusal);
         return;
     }
-    // The hero's room is set by the last HERO tag that has a START.
-    const Tag* withStart = nullptr;
-    for (const Tag& tag : world.heroTags) {
-        if (attributeValue(tag, ATTR_START) != nullptr) {
-            withStart = &tag;
-        }
-    }
-    if (withStart == nullptr) {
-        addFinding(findings, world.heroTags.back().position, SEVERITY_ERROR,
-                   "HERO nema atribut START" + refusal);
+    if (!hero.hasStart) {
+        addFinding(findings, hero.lastTag, SEVERITY_ERROR, "HERO nema atribut START" + refusal);
         return;
     }
-    const TextPosition position = attributePosition(*withStart, ATTR_START);
-    const std::string& name = *attributeValue(*withStart, ATTR_START);
+    const std::string& name = hero.startValue;
     const Room* start = world.hero.room;
     if (start == nullptr) {
         addFinding(
-            findings, position, SEVERITY_ERROR,
+            findings, hero.start, SEVERITY_ERROR,
             "START=" + inQuotes(name) + ": pred prvkem HERO nestoji zadna mistnost" + refusal);
     } else if (!sameName(start->name, name)) {
         std::string message = "START=" + inQuotes(name) +
@@ -77,14 +57,13 @@ void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
         if (roomNamed(world, name) != nullptr) {
             message += " (mistnost toho jmena stoji az za HERO)";
         }
-        addFinding(findings, position, SEVERITY_ERROR, std::move(message));
+        addFinding(findings, hero.start, SEVERITY_ERROR, std::move(message));
     }
 }
 
 void checkDoors(const CheckedWorld& world, const Room& room, std::vector<Finding>& findings) {
-    const auto tag = world.roomTags.find(&room);
-    const TextPosition position =
-        tag == world.roomTags.end() ? TextPosition{} : attributePosition(tag->second, ATTR_DOORS);
+    const RoomPlace* place = world.rooms.find(&room);
+    const TextPosition position = place == nullptr ? TextPosition{} : place->doors;
     for (const Door& door : room.doors) {
         if (doorFindsRoom(door) || door.target == nullptr) {
             continue;
@@ -216,12 +195,6 @@ void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms
     findings.insert(findings.end(), unreachable.begin(), unreachable.end());
 }
 
-template <class Record>
-TextPosition lookUp(const std::unordered_map<const Record*, Tag>& tags, const Record* record) {
-    const auto found = tags.find(record);
-    return found == tags.end() ? TextPosition{} : found->second.position;
-}
-
 }  // namespace
 
 std::unordered_set<const Room*> reachableRooms(const CheckedWorld& world) {
@@ -239,15 +212,18 @@ std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world) {
 }
 
 TextPosition positionOf(const CheckedWorld& world, const Room* room) {
-    return lookUp(world.roomTags, room);
+    const RoomPlace* place = world.rooms.find(room);
+    return place == nullptr ? TextPosition{} : place->tag;
 }
 
 TextPosition positionOf(const CheckedWorld& world, const Creature* creature) {
-    return lookUp(world.creatureTags, creature);
+    const TextPosition* place = world.creatures.find(creature);
+    return place == nullptr ? TextPosition{} : *place;
 }
 
 TextPosition positionOf(const CheckedWorld& world, const Item* item) {
-    return lookUp(world.itemTags, item);
+    const TextPosition* place = world.items.find(item);
+    return place == nullptr ? TextPosition{} : *place;
 }
 
 void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) {
