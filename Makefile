@@ -134,7 +134,7 @@ format-check: format-packages
 PREFIX ?= $(HOME)/.local
 INSTALL_BUILD ?= build/install
 
-.PHONY: install install-packages deb deb-packages man-check man-packages installcheck
+.PHONY: install install-packages uninstall deb deb-packages man-check man-packages installcheck
 
 install-packages:
 	scripts/ensure-packages cmake g++
@@ -146,6 +146,18 @@ install: install-packages
 	  vrdol_changelog
 	cmake --install $(INSTALL_BUILD) --prefix $(PREFIX)
 	@echo "Installed $(PREFIX)/games/vrdol and $(PREFIX)/bin/vrdol-check"
+
+# `make uninstall`: removes what the last `make install` put down (its list of files), and the
+# game's own folders once they are empty.
+uninstall:
+	@test -f $(INSTALL_BUILD)/install_manifest.txt || \
+	  { echo "Nothing to remove: no $(INSTALL_BUILD)/install_manifest.txt"; exit 1; }
+	tr '\n' '\0' < $(INSTALL_BUILD)/install_manifest.txt | xargs -0 rm -f --
+	for dir in $$(sed -n 's,/share/games/vrdol/data/[^/]*$$,,p; s,/share/doc/vrdol/[^/]*$$,,p' \
+	    $(INSTALL_BUILD)/install_manifest.txt | sort -u); do \
+	  rmdir "$$dir/share/games/vrdol/data" "$$dir/share/games/vrdol" \
+	    "$$dir/share/doc/vrdol/docs" "$$dir/share/doc/vrdol" 2>/dev/null || true; \
+	done
 
 # `make deb`: the Debian package $(DEB_BUILD)/vrdol_VERSION_ARCH.deb, built with Debian's build
 # flags (all hardening) and without the test suite, then checked by lintian: any error fails.
