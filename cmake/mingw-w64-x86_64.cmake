@@ -16,6 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# This g++ 12 reports overlaps in std::string's inlined copies that cannot happen (a known false
+# positive of -Wrestrict in g++ 12), in code that its Linux twin builds without a word.
+set(CMAKE_CXX_FLAGS_INIT -Wno-restrict)
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -s)
 
 # The test programs run under wine; scripts/wine-run starts them quietly in the prefix that the
