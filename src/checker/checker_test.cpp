@@ -48,7 +48,7 @@ void expectFindings(const Case& c) {
 // A tidy world the cases build on: two rooms joined one way, the second one the goal.
 const std::string kSal = "<ROOM NAME=\"Sal\" DOORS=\"Sklep\"/>\n";
 const std::string kSklep = "<ROOM NAME=\"Sklep\" END=\"A\"/>\n";
-const std::string kHero = "<HERO NAME=\"Jan\" START=\"Sal\"/>\n";
+const std::string kHero = "<HERO NAME=\"Jan\" START=\"Sal\" CURLIVE=\"1\"/>\n";
 
 TEST(CheckerFindings, WhatTheLoaderPassesOverWithTheLineItStandsOn) {
     const Case cases[] = {
@@ -186,13 +186,13 @@ TEST(CheckerFindings, TheStartAndTheDoors) {
          kSal + kSklep,
          {{"1:1 error", "svet nema prvek HERO, a tak ani startovni mistnost; hra svet odmitne"}}},
         {"a HERO without START",
-         kSal + kSklep + "<HERO NAME=\"Jan\"/>\n",
+         kSal + kSklep + "<HERO NAME=\"Jan\" CURLIVE=\"1\"/>\n",
          {{"3:1 error", "HERO nema atribut START; hra svet odmitne"}}},
         {"a HERO before every room",
          kHero + kSal + kSklep,
          {{"1:18 error", "START='Sal': pred prvkem HERO nestoji zadna mistnost"}}},
         {"START names a room that stands after the HERO",
-         kSal + "<HERO NAME=\"Jan\" START=\"Sklep\"/>\n" + kSklep,
+         kSal + "<HERO NAME=\"Jan\" START=\"Sklep\" CURLIVE=\"1\"/>\n" + kSklep,
          {{"2:18 error",
            "START='Sklep': zadna mistnost pred prvkem HERO se tak nejmenuje; "
            "hrdina zacne v prvni mistnosti souboru 'Sal' (mistnost toho jmena "
@@ -218,7 +218,9 @@ TEST(CheckerFindings, TheStartAndTheDoors) {
          "d\" DOORS=\"Sal\"/>\n"
          "<ROOM NAME=\"Velky sal\"/>\n" +
              kSklep + kHero,
-         {{"1:18 warning", "jmeno dveri 'K\\xA0d' obsahuje znak mimo ASCII"},
+         {{"1:18 warning",
+           "jmeno dveri 'K\\xA0d' obsahuje znak mimo ASCII; hrac ho nemusi umet napsat v "
+           "kodovani souboru a hra u nej velka a mala pismena rozlisuje (sjednocuje jen a az z)"},
           {"2:7 warning", "jmeno predmetu 'me\\x09c' obsahuje ridici znak"},
           {"3:11 warning", "jmeno potvory ' vlk' zacina mezerou"},
           {"6:1 warning", "do mistnosti 'Velky sal' se hrac od startu nedostane"},
@@ -277,7 +279,7 @@ TEST(CheckerFindings, RoomsGoalsAndFightsThePlayerCannotReachOrEnd) {
          "<CREATURE NAME=\"golem\" END=\"A\" LIVE=\"10\" CON=\"16\"/>\n"
          "<CREATURE NAME=\"ogr\" LIVE=\"300\" DEF=\"10\" CON=\"5\"/>\n"
          "</ROOM>\n" +
-             kSklep + "<HERO NAME=\"Jan\" ATTACK=\"10\" START=\"Sal\"/>\n",
+             kSklep + "<HERO NAME=\"Jan\" ATTACK=\"10\" START=\"Sal\" CURLIVE=\"1\"/>\n",
          {{"3:1 warning",
            "boj s potvorou 'obr' potrva s hodnotami, se kterymi hrdina zacina, v prumeru asi "
            "15005 vymen uderu (vic nez 10000); hra ho po 100000 vymenach ukonci"},

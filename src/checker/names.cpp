@@ -34,7 +34,8 @@ void checkTypedName(std::string_view what, std::string_view name, TextPosition p
         addFinding(findings, position, SEVERITY_WARNING,
                    subject +
                        " obsahuje znak mimo ASCII; hrac ho nemusi umet napsat v kodovani "
-                       "souboru a hra u nej velka a mala pismena nerozlisuje");
+                       "souboru a hra u nej velka a mala pismena rozlisuje (sjednocuje jen a az "
+                       "z), takze ho hrac musi napsat presne tak, jak stoji v souboru");
     }
 }
 

@@ -61,6 +61,27 @@ void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
     }
 }
 
+// A loaded game keeps the file's current life, and a hero at 0 or less dies after the first
+// turn without a word; a new game starts at full life.
+void checkCurrentLife(const CheckedWorld& world, std::vector<Finding>& findings) {
+    const HeroPlace& hero = world.heroPlace;
+    const std::int16_t life = world.hero.curLive;
+    if (!hero.present || life > 0) {
+        return;
+    }
+    const std::string consequence =
+        "nahrana hra (volba 2 v menu) tak zacne se zivotem " + std::to_string(life) +
+        " a skonci po prvnim tahu bez jedineho slova; nove hry se to netyka, ta zacina s plnym "
+        "zivotem (LIVE)";
+    if (hero.hasCurLive) {
+        addFinding(findings, hero.curLive, SEVERITY_WARNING,
+                   "CURLIVE hrdiny neni vetsi nez 0; " + consequence);
+    } else {
+        addFinding(findings, hero.lastTag, SEVERITY_WARNING,
+                   "HERO nema atribut CURLIVE; " + consequence);
+    }
+}
+
 void checkDoors(const CheckedWorld& world, const Room& room, std::vector<Finding>& findings) {
     const RoomPlace* place = world.rooms.find(&room);
     const TextPosition position = place == nullptr ? TextPosition{} : place->doors;
@@ -229,6 +250,7 @@ TextPosition positionOf(const CheckedWorld& world, const Item* item) {
 void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) {
     const std::vector<const Room*> rooms = roomsInFileOrder(world);
     checkStart(world, findings);
+    checkCurrentLife(world, findings);
     for (const Room* room : rooms) {
         checkDoors(world, *room, findings);
     }
