@@ -44,7 +44,7 @@ const openedWorlds = new Map(); // file name in data/ → bytes, for this page's
 let run = null;
 
 // The page's state for its own panels and for tests: "loading", "line" or "key" (the game waits
-// for typing or for one key), "pause", "running", "ended". The first wait for typing is the
+// for typing or for one key), "pause", "running", "ended", or "failed" (the game cannot start). The first wait for typing is the
 // moment the page is ready to play, marked for whoever measures the load.
 function setState(state) {
   document.body.dataset.state = state;
@@ -71,9 +71,23 @@ async function startRun() {
     document.getElementById("restart").focus();
   });
   run = thisRun;
-  await thisRun.start(openedWorlds);
+  try {
+    await thisRun.start(openedWorlds);
+  } catch (error) {
+    // No WebAssembly, or the module's files could not be fetched: say so instead of a blank
+    // screen.
+    setState("failed");
+    showFailure(`Hru se nepodařilo spustit (${error}).`);
+    return;
+  }
   showWorldList();
   terminal.focus();
+}
+
+function showFailure(text) {
+  const failure = document.getElementById("failure");
+  failure.textContent = text;
+  failure.hidden = false;
 }
 
 terminal.onData((data) => run?.type(splitKeys(data)));
@@ -112,8 +126,12 @@ async function openWorld(file) {
   showWorldList();
   document.getElementById("world-name").textContent =
     `Svět je v data/${fileName}. Načteš ho v menu volbou 2 a jménem: ${name}`;
-  const { lines } = await checkWorld(`data/${fileName}`, bytes);
-  showFindings(lines);
+  try {
+    const { lines } = await checkWorld(`data/${fileName}`, bytes);
+    showFindings(lines);
+  } catch (error) {
+    showFindings([`Kontrolu světa se nepodařilo spustit (${error}).`]);
+  }
   terminal.focus();
 }
 

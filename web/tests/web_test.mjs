@@ -144,9 +144,11 @@ describe("the browser edition", () => {
   it("plays a new game of the shipped world through its rooms to its end, then starts afresh", () =>
     withGame(async (page) => {
       await typeLine(page, "1");
-      await waitForState(page, "line");
+      // The name typed while the loaded world's counts stand waits for the name prompt.
+      assert.equal(await waitForState(page, ["pause", "line"]), "pause");
       await typeLine(page, "Jirka");
       const village = [
+        "c",
         "seber studna",
         "jdi hospoda",
         "seber kabat",
@@ -161,6 +163,7 @@ describe("the browser edition", () => {
       ];
       assert.equal(await play(page, village), false, "nothing in the village can end the game");
       const lines = await screenLines(page);
+      assert.ok(lines.includes("Jmeno:      Jirka"), "the name typed ahead is the hero's");
       for (const success of ["Dal sis predmet do inventare", "vzal si predmet", "Vypil jsi lahvicku"]) {
         assert.ok(lines.includes(success), success);
       }
