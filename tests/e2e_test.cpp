@@ -76,7 +76,8 @@ TEST_F(EndToEnd, EndOfInputAtTheMenuEndsAtOnceWithExitCodeZero) {
     ASSERT_TRUE(harness::sendInput(game, "\x04"));  // Ctrl-D on an empty line
     const std::optional<int> status = harness::waitForExit(game, 2000);
     EXPECT_TRUE(exitedWithZero(status)) << game.output;
-    EXPECT_EQ(shownSinceLastMatch(), kReset);
+    // The prompt's row is ended, so the shell's prompt gets a row of its own.
+    EXPECT_EQ(shownSinceLastMatch(), "\r\n" + std::string(kReset));
 }
 
 TEST_F(EndToEnd, AnArrowKeyEndsTheHelpScreenWholeAndTypingGoesOn) {
@@ -86,7 +87,9 @@ TEST_F(EndToEnd, AnArrowKeyEndsTheHelpScreenWholeAndTypingGoesOn) {
     ASSERT_TRUE(harness::expect(game, kPrompt)) << game.output;
     const std::optional<int> status = harness::waitForExit(game);
     EXPECT_TRUE(exitedWithZero(status)) << game.output;
-    EXPECT_EQ(shownSinceLastMatch(), kReset) << "the menu came once and took choice 4";
+    // Typed before the menu came, the choice is shown after its prompt, not before it.
+    EXPECT_EQ(shownSinceLastMatch(), "4\r\n" + std::string(kReset))
+        << "the menu came once and took choice 4";
 }
 
 TEST(SignalEndToEnd, SignalDuringAKeyWaitRestoresTheTerminal) {

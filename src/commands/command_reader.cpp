@@ -22,11 +22,15 @@ void splitCommandLine(std::string_view line, std::string& word, std::string& arg
     argument.assign(at == std::string_view::npos ? std::string_view() : line.substr(at));
 }
 
-bool readCommand(Console& console, std::string& word, std::string& argument) {
+bool readCommand(Console& console, std::string& word, std::string& argument,
+                 const Completer& completer) {
     writeLineEnd(console);  // one empty line above the prompt
     writeLabel(console, "Co chces delat? ");
     styleInput(console);
-    const std::optional<std::string> line = console.readLine();
+    LineOptions options;
+    options.history = true;
+    options.completer = completer;
+    const std::optional<std::string> line = console.readLineWith(options);
     word.clear();
     argument.clear();
     writeLineEnd(console);  // one empty line below the typing, before the command's output

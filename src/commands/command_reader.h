@@ -14,6 +14,8 @@ void splitCommandLine(std::string_view line, std::string& word, std::string& arg
 
 // Prompts "Co chces delat? ", reads one line and splits it into `word` and `argument`, which are
 // replaced on every call (both empty when the input has ended). False when the input has ended.
-bool readCommand(Console& console, std::string& word, std::string& argument);
+// The line is read with this run's history of commands and Tab completing from `completer`.
+bool readCommand(Console& console, std::string& word, std::string& argument,
+                 const Completer& completer = {});
 
 }  // namespace vrdol

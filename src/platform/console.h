@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vrdol {
 
@@ -39,6 +41,22 @@ constexpr int colorNumber(Color color) {
 // The most bytes of a typed line that readLine keeps.
 inline constexpr std::size_t kMaxLineBytes = 255;
 
+// What Tab may complete at the cursor of a line being typed.
+struct Completions {
+    std::size_t wordStart = 0;       // where the word being completed begins in the line
+    std::vector<std::string> names;  // every name that may stand there; the console matches
+    bool spaceAfterLone = false;     // a lone match is followed by a space (a command word)
+};
+
+// Given the line up to the cursor, what may stand at the cursor.
+using Completer = std::function<Completions(std::string_view lineBeforeCursor)>;
+
+// What a line read offers the player beyond the typing itself, where the console can.
+struct LineOptions {
+    bool history = false;  // Up and Down bring back the lines read with history in this run
+    Completer completer;   // Tab completes from it; empty: Tab completes nothing
+};
+
 struct Console {
     virtual ~Console() = default;
 
@@ -54,6 +72,12 @@ struct Console {
     // Reads one typed line without its line end, at most 255 bytes kept (the rest of the line
     // is discarded); nullopt when the input has ended.
     virtual std::optional<std::string> readLine() = 0;
+    // Reads one line as readLine does; a console that edits lines offers the history and the
+    // completion of `options` while it is typed. One that does not reads it as readLine.
+    virtual std::optional<std::string> readLineWith(const LineOptions& options) {
+        (void)options;
+        return readLine();
+    }
     // Waits for one key press and discards the key; returns at once when the input has ended.
     virtual void waitKey() = 0;
     // Waits `milliseconds`.

@@ -1,21 +1,26 @@
 #include "platform/descriptor_console.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/encoding.h"
+#include "platform/line_editor.h"
 #include "platform/line_split.h"
 #include "platform/terminal_codes.h"
 #include "platform/terminal_guard.h"
 #include "platform/terminal_input.h"
+#include "platform/word_wrapper.h"
 
 namespace vrdol {
 
@@ -25,18 +30,39 @@ namespace {
 // screen is written earlier once this much has gathered.
 constexpr std::size_t kFlushThreshold = 16384;
 
+// The columns of the terminal `fd`; 0 when it tells none.
+int terminalWidth(int fd) {
+    winsize size{};
+    return ::ioctl(fd, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
+// On a terminal, output is wrapped at the window's width. When both ends are one terminal the
+// console holds the terminal in its own modes for its whole life and edits every line itself;
+// otherwise lines are read as they come and a pipe's lines are echoed.
 class DescriptorConsole : public Console {
   public:
     DescriptorConsole(int input, int output)
         : input_(input),
           output_(output),
           inputIsTerminal_(::isatty(input) == 1),
-          outputIsTerminal_(::isatty(output) == 1) {
+          outputIsTerminal_(::isatty(output) == 1),
+          editing_(inputIsTerminal_ && outputIsTerminal_),
+          wrapper_(startWrapper(outputIsTerminal_ ? terminalWidth(output) : 0)) {
+        keys_.fd = input;
+        keys_.readSize = editing_ ? keys_.readSize : 1;
         guardTerminal(input, output);
+        if (editing_) {
+            setKeyMode(true);
+        }
     }
 
     ~DescriptorConsole() override {
-        flush();
+        showAll();
+        if (outputIsTerminal_ && wrapper_.column != 0) {
+            pending_ += '\n';  // the shell's prompt gets a row of its own
+            restartRow(wrapper_, 0);
+            flush();
+        }
         releaseTerminal();
     }
 
@@ -50,11 +76,16 @@ class DescriptorConsole : public Console {
         }
         color_ = color;
         noteColor(color);
-        pending_ += escape;
+        wrapText(wrapper_, escape, pending_);
     }
 
     void write(std::string_view text) override {
-        pending_ += encodeForTerminal(text);
+        if (outputIsTerminal_) {
+            followWidth();
+            wrapText(wrapper_, encodeForTerminal(text), pending_);
+        } else {
+            pending_ += encodeForTerminal(text);
+        }
         if (pending_.size() >= kFlushThreshold) {
             flush();
         }
@@ -62,17 +93,22 @@ class DescriptorConsole : public Console {
 
     void clearScreen() override {
         if (outputIsTerminal_) {
+            flushWrap(wrapper_, pending_);
             pending_ += kClearScreen;
+            restartRow(wrapper_, 0);
         }
     }
 
     void moveCursor(int column, int row) override {
         if (outputIsTerminal_) {
+            flushWrap(wrapper_, pending_);
             pending_ += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+            restartRow(wrapper_, column > 0 ? column - 1 : 0);
         }
     }
 
-    std::optional<std::string> readLine() override;
+    std::optional<std::string> readLine() override { return readLineWith(LineOptions{}); }
+    std::optional<std::string> readLineWith(const LineOptions& options) override;
     void waitKey() override;
     void pause(int milliseconds) override;
 
@@ -90,17 +126,25 @@ class DescriptorConsole : public Console {
 
   private:
     void flush();
+    void showAll();
+    int followWidth();
     bool nextByte(char& byte);
+    std::optional<std::string> editLineHere(const LineOptions& options);
+    void redrawAfterSignal(LineEditor& editor);
 
     int input_;
     int output_;
     bool inputIsTerminal_;
     bool outputIsTerminal_;
+    bool editing_;
     bool inputEnded_ = false;
     std::optional<Color> color_;  // unknown until the first switch
-    std::string pending_;         // output not yet written
-    std::string unread_;          // input read but not yet taken
+    WordWrapper wrapper_;
+    std::string pending_;  // output not yet written
+    std::string unread_;   // input read but not yet taken, for lines nobody edits
     std::size_t unreadAt_ = 0;
+    TerminalKeys keys_;                 // keys typed on a terminal, typed ahead ones too
+    std::vector<std::string> history_;  // the lines read with history, oldest first
     std::mt19937 generator_;
 };
 
@@ -118,6 +162,23 @@ void DescriptorConsole::flush() {
         }
     }
     pending_.clear();
+    noteLineStart(wrapper_.column == 0);
+}
+
+// Everything written so far on the screen, also what the wrapper holds back, before a wait.
+void DescriptorConsole::showAll() {
+    if (outputIsTerminal_) {
+        flushWrap(wrapper_, pending_);
+    }
+    flush();
+}
+
+// The window's width after a resize, for the rows from the next one on.
+int DescriptorConsole::followWidth() {
+    if (takeResized()) {
+        setWrapWidth(wrapper_, terminalWidth(output_));
+    }
+    return wrapper_.nextWidth > 0 ? wrapper_.nextWidth : wrapper_.width;
 }
 
 // The next input byte; false once the input has ended, which is remembered.
@@ -134,10 +195,13 @@ bool DescriptorConsole::nextByte(char& byte) {
     return true;
 }
 
-std::optional<std::string> DescriptorConsole::readLine() {
-    flush();
+std::optional<std::string> DescriptorConsole::readLineWith(const LineOptions& options) {
+    showAll();
     if (inputEnded_) {
         return std::nullopt;
+    }
+    if (editing_) {
+        return editLineHere(options);
     }
     std::optional<std::string> line = takeLine([this](char& byte) { return nextByte(byte); });
     if (line && !inputIsTerminal_) {
@@ -148,20 +212,88 @@ std::optional<std::string> DescriptorConsole::readLine() {
     return line;
 }
 
+// A resize or a resume came while a line was typed: the line is drawn again.
+void DescriptorConsole::redrawAfterSignal(LineEditor& editor) {
+    const bool resized = takeResized();
+    const bool resumed = takeResumed();
+    if (resized) {
+        setWrapWidth(wrapper_, terminalWidth(output_));
+    }
+    if (resized || resumed) {
+        redrawLine(editor, followWidth(), pending_);
+        flush();
+    }
+}
+
+std::optional<std::string> DescriptorConsole::editLineHere(const LineOptions& options) {
+    takeResumed();  // a resume before this line changed nothing of it
+    LineSetup setup;
+    setup.width = followWidth();
+    if (wrapper_.column >= setup.width) {
+        pending_ += '\n';  // the prompt filled its row: the typing starts the next one
+        restartRow(wrapper_, 0);
+    }
+    setup.prompt = rowForRedraw(wrapper_);
+    setup.startColumn = wrapper_.column;
+    setup.history = options.history ? &history_ : nullptr;
+    setup.completer = options.completer;
+    LineEditor editor = startLine(std::move(setup));
+    for (;;) {
+        KeyEvent key;
+        if (nextKey(keys_, key) == KeyRead::Interrupted) {
+            redrawAfterSignal(editor);
+            continue;
+        }
+        const EditStatus status = editLine(editor, key, pending_);
+        if (status == EditStatus::Editing) {
+            flush();
+            continue;
+        }
+        if (status == EditStatus::Interrupted) {
+            flush();
+            ::raise(SIGINT);  // as the terminal itself would have sent it
+            continue;
+        }
+        if (status == EditStatus::EndOfInput) {
+            inputEnded_ = true;
+            flush();
+            return std::nullopt;
+        }
+        restartRow(wrapper_, 0);
+        flush();
+        if (options.history && !editor.line.empty() &&
+            (history_.empty() || history_.back() != editor.line)) {
+            history_.push_back(editor.line);
+        }
+        return editor.line;
+    }
+}
+
 void DescriptorConsole::waitKey() {
-    flush();
+    showAll();
     if (inputEnded_ || !inputIsTerminal_) {
         return;
     }
-    setKeyMode(true);
-    if (!discardOneKey(input_)) {
+    if (!editing_) {
+        setKeyMode(true);
+        // What a line read took from the terminal beyond its line is typed ahead too.
+        addKeyBytes(keys_, std::string_view(unread_).substr(unreadAt_));
+        unread_.clear();
+        unreadAt_ = 0;
+    }
+    KeyEvent key;
+    while (nextKey(keys_, key) == KeyRead::Interrupted) {
+    }
+    if (key.key == Key::InputEnded) {
         inputEnded_ = true;
     }
-    setKeyMode(false);
+    if (!editing_) {
+        setKeyMode(false);
+    }
 }
 
 void DescriptorConsole::pause(int milliseconds) {
-    flush();
+    showAll();
     if (milliseconds <= 0) {
         return;
     }

@@ -8,24 +8,14 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/key_decoder.h"
 
 namespace vrdol {
-
-// What Tab may complete at the cursor.
-struct Completions {
-    std::size_t wordStart = 0;       // where the word being completed begins in the line
-    std::vector<std::string> names;  // every name that may stand there; the editor matches
-    bool spaceAfterLone = false;     // a lone match is followed by a space (a command word)
-};
-
-// Given the line up to the cursor, what may stand at the cursor.
-using Completer = std::function<Completions(std::string_view lineBeforeCursor)>;
 
 struct LineSetup {
     std::string prompt;   // the bytes that draw the row before the line again, colours included

@@ -274,20 +274,22 @@ TEST_F(PtyFixture, KeyWaitConsumesExactlyOneKey) {
     EXPECT_EQ(readLineUnblocked(*console), "rest") << "Escape alone";
 }
 
-TEST_F(PtyFixture, KeyWaitSetsNoEchoAndRestoresTheModesAtOnce) {
+TEST_F(PtyFixture, TheTerminalHasNoEchoWhileTheConsoleLivesAndItsModesAfter) {
     const termios before = modes();
-    std::unique_ptr<Console> console = open();
-    console->write("press a key");
-    std::thread waiter([&] { console->waitKey(); });
-    bool keyMode =
-        harness::waitFor([&] { return !(modes().c_lflag & ICANON) && !(modes().c_lflag & ECHO); });
-    EXPECT_TRUE(keyMode);
-    typing("k");
-    waiter.join();
+    {
+        std::unique_ptr<Console> console = open();
+        EXPECT_FALSE(modes().c_lflag & (ICANON | ECHO)) << "set as the console opens";
+        console->write("press a key");
+        std::thread waiter([&] { console->waitKey(); });
+        typing("k");
+        waiter.join();
+        EXPECT_FALSE(modes().c_lflag & (ICANON | ECHO)) << "kept after the key wait";
+    }
     const termios after = modes();
     EXPECT_EQ(after.c_lflag, before.c_lflag);
     EXPECT_EQ(after.c_cc[VMIN], before.c_cc[VMIN]);
-    EXPECT_EQ(readUntilQuiet(pty.master), "press a key");  // flushed first; the key not echoed
+    // Flushed before the wait, the key not echoed, the row ended before the colour reset.
+    EXPECT_EQ(readUntilQuiet(pty.master), "press a key\r\n\x1b[0m");
 }
 
 }  // namespace

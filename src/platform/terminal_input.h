@@ -1,7 +1,12 @@
-// Reading the process's input descriptor: chunks for lines, single keys for key waits.
+// Reading the process's input descriptor: chunks for lines nobody edits, keys for the line
+// editor and the key waits.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <string_view>
+
+#include "platform/key_decoder.h"
 
 namespace vrdol {
 
@@ -9,9 +14,27 @@ namespace vrdol {
 // reads. False at the end of the input or on a read error (nothing appended).
 bool readMore(int fd, std::string& buffer);
 
-// Reads and discards one key press from `fd`, a terminal in key mode: a single byte, a whole
-// UTF-8 character, or a whole escape sequence (an arrow or function key, Alt with a key), so
-// no byte of that key is left for the next read. False when the input has ended.
-bool discardOneKey(int fd);
+// The keys typed on a terminal: read as they come, kept in order until they are taken, so keys
+// typed ahead wait for the read that takes them.
+struct TerminalKeys {
+    int fd = -1;
+    KeyDecoder decoder;
+    std::deque<KeyEvent> keys;
+    bool ended = false;  // the input has ended: once the keys are taken, only InputEnded
+    // Bytes taken from the descriptor at once: 1 leaves what follows a key to other readers.
+    std::size_t readSize = 4096;
+};
+
+enum class KeyRead {
+    Taken,        // the next key is in `key`
+    Interrupted,  // a signal came before any key (a resize, a resume): the caller may redraw
+};
+
+// Takes the next key, waiting for it as long as it takes; Key::InputEnded once the input has
+// ended. A key's bytes that stop coming for a moment end the key as it stands (a lone Escape).
+KeyRead nextKey(TerminalKeys& input, KeyEvent& key);
+
+// Bytes read from the descriptor already, to be taken as keys before any read.
+void addKeyBytes(TerminalKeys& input, std::string_view bytes);
 
 }  // namespace vrdol

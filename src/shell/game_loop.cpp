@@ -5,6 +5,7 @@
 #include "actions/combat.h"
 #include "actions/room_view.h"
 #include "commands/command_reader.h"
+#include "commands/completion.h"
 #include "commands/dispatcher.h"
 #include "shell/menu.h"
 #include "shell/title.h"
@@ -29,7 +30,10 @@ TurnOutcome playTurn(Game& game) {
     }
     std::string word;
     std::string argument;
-    if (!readCommand(game.console, word, argument)) {
+    const Completer completer = [&game](std::string_view before) {
+        return completeCommand(game, before);
+    };
+    if (!readCommand(game.console, word, argument, completer)) {
         // The input has ended: nobody can type the quit command any more, so it is run here.
         quitSequence(game);
         return TurnOutcome::Quit;

@@ -1,0 +1,100 @@
+#include "commands/completion.h"
+
+#include <string>
+
+#include "commands/command_table.h"
+#include "text/text.h"
+
+namespace vrdol {
+
+namespace {
+
+std::vector<std::string> commandWords() {
+    std::vector<std::string> words;
+    for (const KeywordEntry& entry : commandTable()) {
+        if (!entry.text.empty()) {
+            std::string word(entry.text);
+            for (char& c : word) {
+                c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            }
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
+void addItems(std::vector<std::string>& names, const ItemList& items) {
+    for (const Item& item : items) {
+        names.push_back(item.name);
+    }
+}
+
+// The names the command of `code` takes in the game as it stands.
+std::vector<std::string> namesFor(const Game& game, KeywordCode code) {
+    std::vector<std::string> names;
+    const Hero& hero = game.hero;
+    const Room* room = hero.room;
+    switch (code) {
+        case CMD_GO:
+            if (room != nullptr) {
+                for (const Door& door : room->doors) {
+                    names.push_back(door.name);
+                }
+            }
+            break;
+        case CMD_EXAMINE:
+        case CMD_TAKE:
+            if (room != nullptr) {
+                addItems(names, room->items);
+            }
+            break;
+        case CMD_DROP:
+            addItems(names, hero.inventory);
+            for (const ItemList& slot : hero.slots) {
+                addItems(names, slot);
+            }
+            break;
+        case CMD_RIGHT_HAND:
+        case CMD_LEFT_HAND:
+        case CMD_BODY:
+        case CMD_USE:
+            addItems(names, hero.inventory);
+            break;
+        case CMD_ATTACK:
+            if (room != nullptr) {
+                for (const Creature& creature : room->creatures) {
+                    names.push_back(creature.name);
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    return names;
+}
+
+}  // namespace
+
+Completions completeCommand(const Game& game, std::string_view lineBeforeCursor) {
+    // The same split as the command reader's: only the space separates.
+    Completions completions;
+    const std::size_t wordStart = lineBeforeCursor.find_first_not_of(' ');
+    const std::size_t wordEnd = wordStart == std::string_view::npos
+                                    ? std::string_view::npos
+                                    : lineBeforeCursor.find(' ', wordStart);
+    if (wordEnd == std::string_view::npos) {
+        completions.wordStart =
+            wordStart == std::string_view::npos ? lineBeforeCursor.size() : wordStart;
+        completions.names = commandWords();
+        completions.spaceAfterLone = true;
+        return completions;
+    }
+    const std::size_t argumentStart = lineBeforeCursor.find_first_not_of(' ', wordEnd);
+    completions.wordStart =
+        argumentStart == std::string_view::npos ? lineBeforeCursor.size() : argumentStart;
+    const std::string_view word = lineBeforeCursor.substr(wordStart, wordEnd - wordStart);
+    completions.names = namesFor(game, lookupKeyword(commandTable(), upcaseText(word)));
+    return completions;
+}
+
+}  // namespace vrdol
