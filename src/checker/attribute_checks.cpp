@@ -21,11 +21,13 @@ std::string written(const TagAttribute& attribute) {
     return upcaseText(attribute.name) + "=\"" + escaped(attribute.value) + "\"";
 }
 
-void warn(std::vector<Finding>& findings, const TagAttribute& attribute, std::string message) {
-    addFinding(findings, attribute.position, SEVERITY_WARNING, std::move(message));
+void warn(std::vector<Finding>& findings, const PlacedTag& tag, const TagAttribute& attribute,
+          std::string message) {
+    addFinding(findings, tag.positionOf(attribute), SEVERITY_WARNING, std::move(message));
 }
 
-void checkUnknown(const TagAttribute& attribute, std::vector<Finding>& findings) {
+void checkUnknown(const PlacedTag& tag, const TagAttribute& attribute,
+                  std::vector<Finding>& findings) {
     std::string message = "atribut " + inQuotes(attribute.name) + " hra nezna a preskoci ho";
     const std::string_view name = attribute.name;
     const std::size_t end = name.find_last_not_of(" \t");
@@ -33,10 +35,11 @@ void checkUnknown(const TagAttribute& attribute, std::vector<Finding>& findings)
         attributeCode(name.substr(0, end + 1)) != KEYWORD_UNKNOWN) {
         message += " (mezera pred '=' patri ke jmenu atributu)";
     }
-    warn(findings, attribute, std::move(message));
+    warn(findings, tag, attribute, std::move(message));
 }
 
-void checkPut(const TagAttribute& attribute, std::int64_t value, std::vector<Finding>& findings) {
+void checkPut(const PlacedTag& tag, const TagAttribute& attribute, std::int64_t value,
+              std::vector<Finding>& findings) {
     if (value >= PUT_FIXED && value <= PUT_DRINK) {
         return;
     }
@@ -49,10 +52,11 @@ void checkPut(const TagAttribute& attribute, std::int64_t value, std::vector<Fin
         }
         message += "predmet necha sebrat a vzit do ruky jako PUT 2, ale ne obleci ani vypit";
     }
-    warn(findings, attribute, std::move(message));
+    warn(findings, tag, attribute, std::move(message));
 }
 
-void checkNumber(const TagAttribute& attribute, AttributeUse use, std::vector<Finding>& findings) {
+void checkNumber(const PlacedTag& tag, const TagAttribute& attribute, AttributeUse use,
+                 std::vector<Finding>& findings) {
     const WorldNumber number = readWorldNumber(attribute.value);
     if (!number.valid) {
         std::string message = written(attribute) + " neni cislo; hra pouzije 0";
@@ -61,48 +65,50 @@ void checkNumber(const TagAttribute& attribute, AttributeUse use, std::vector<Fi
             readWorldNumber(std::string_view(attribute.value).substr(0, end + 1)).valid) {
             message += " (za cislem nesmi stat ani mezera)";
         }
-        warn(findings, attribute, std::move(message));
+        warn(findings, tag, attribute, std::move(message));
         return;
     }
     if (use == USE_CLASS) {
-        checkPut(attribute, number.value, findings);
+        checkPut(tag, attribute, number.value, findings);
         return;
     }
     const std::int64_t low = use == USE_SIGNED ? INT16_MIN : 0;
     const std::int64_t high = INT16_MAX;
     if (number.value < low || number.value > high) {
-        warn(findings, attribute,
+        warn(findings, tag, attribute,
              written(attribute) + " je mimo rozsah " + std::to_string(low) + " az " +
                  std::to_string(high) + "; hra pouzije " +
                  std::to_string(std::clamp(number.value, low, high)));
     }
 }
 
-void checkFlag(const TagAttribute& attribute, std::vector<Finding>& findings) {
+void checkFlag(const PlacedTag& tag, const TagAttribute& attribute,
+               std::vector<Finding>& findings) {
     if (!attribute.value.empty() && upcaseText(attribute.value) != "A") {
-        warn(findings, attribute,
+        warn(findings, tag, attribute,
              written(attribute) + ": cilem prvek udela jen hodnota A; hra ho za cil nepovazuje");
     }
 }
 
-void checkDoorCount(const TagAttribute& attribute, std::vector<Finding>& findings) {
+void checkDoorCount(const PlacedTag& tag, const TagAttribute& attribute,
+                    std::vector<Finding>& findings) {
     const std::size_t doors = namedDoorCount(attribute.value);
     if (doors > kMaxDoors) {
-        warn(findings, attribute,
+        warn(findings, tag, attribute,
              "DOORS uvadi " + std::to_string(doors) + " dveri; hra jich pouzije jen prvnich " +
                  std::to_string(kMaxDoors));
     }
 }
 
-void checkAttribute(ElementKind element, const TagAttribute& attribute,
+void checkAttribute(ElementKind element, const PlacedTag& tag, const TagAttribute& attribute,
                     std::vector<Finding>& findings) {
     const KeywordCode code = attributeCode(attribute.name);
     if (code == KEYWORD_UNKNOWN) {
-        checkUnknown(attribute, findings);
+        checkUnknown(tag, attribute, findings);
         return;
     }
     if (code == ATTR_DESC) {
-        warn(findings, attribute,
+        warn(findings, tag, attribute,
              "atribut DESC hra nepouziva a preskoci ho; popis se zapisuje prvkem "
              "<DESC TEXT=\"...\"/>");
         return;
@@ -110,20 +116,20 @@ void checkAttribute(ElementKind element, const TagAttribute& attribute,
     const AttributeUse use = attributeUse(element, code);
     switch (use) {
         case USE_NONE:
-            warn(findings, attribute,
+            warn(findings, tag, attribute,
                  "atribut " + upcaseText(attribute.name) + " prvek " +
                      std::string(kElementNames[element]) + " nepouziva; hra ho preskoci");
             break;
         case USE_SIGNED:
         case USE_UNSIGNED:
         case USE_CLASS:
-            checkNumber(attribute, use, findings);
+            checkNumber(tag, attribute, use, findings);
             break;
         case USE_FLAG:
-            checkFlag(attribute, findings);
+            checkFlag(tag, attribute, findings);
             break;
         case USE_DOORS:
-            checkDoorCount(attribute, findings);
+            checkDoorCount(tag, attribute, findings);
             break;
         case USE_TEXT:
         case USE_START:
@@ -131,14 +137,14 @@ void checkAttribute(ElementKind element, const TagAttribute& attribute,
     }
 }
 
-void checkDescAttributes(const Tag& tag, std::vector<Finding>& findings) {
-    const AttributeList& list = tag.attributes;
+void checkDescAttributes(const PlacedTag& tag, std::vector<Finding>& findings) {
+    const AttributeList& list = tag.tag.attributes;
     if (list.count == 0) {
-        addFinding(findings, tag.position, SEVERITY_WARNING,
+        addFinding(findings, tag.position(), SEVERITY_WARNING,
                    "DESC nema zadny atribut; hra popis nezmeni");
     }
     for (std::size_t i = 1; i < list.count; ++i) {
-        warn(findings, list.entries[i],
+        warn(findings, tag, list.entries[i],
              "DESC pouzije jen svuj prvni atribut; atribut " + inQuotes(list.entries[i].name) +
                  " hra preskoci");
     }
@@ -146,31 +152,31 @@ void checkDescAttributes(const Tag& tag, std::vector<Finding>& findings) {
 
 }  // namespace
 
-void checkAttributes(ElementKind element, const Tag& tag, std::vector<Finding>& findings) {
+void checkAttributes(ElementKind element, const PlacedTag& tag, std::vector<Finding>& findings) {
+    const AttributeList& list = tag.tag.attributes;
     if (element == ELEMENT_DESC) {
         checkDescAttributes(tag, findings);
     } else {
-        for (std::size_t i = 0; i < tag.attributes.count; ++i) {
-            checkAttribute(element, tag.attributes.entries[i], findings);
+        for (std::size_t i = 0; i < list.count; ++i) {
+            checkAttribute(element, tag, list.entries[i], findings);
         }
     }
-    if (tag.attributes.ignored > 0) {
-        addFinding(findings, tag.position, SEVERITY_WARNING,
+    if (list.ignored > 0) {
+        addFinding(findings, tag.position(), SEVERITY_WARNING,
                    "tag ma vic nez " + std::to_string(kMaxAttributes) +
                        " atributu; hra pouzije jen prvnich " + std::to_string(kMaxAttributes) +
-                       " a dalsich " + std::to_string(tag.attributes.ignored) + " preskoci");
+                       " a dalsich " + std::to_string(list.ignored) + " preskoci");
     }
 }
 
-TextPosition attributePosition(const Tag& tag, KeywordCode code) {
-    TextPosition position = tag.position;
-    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
-        const TagAttribute& attribute = tag.attributes.entries[i];
-        if (attributeCode(attribute.name) == code) {
-            position = attribute.position;
+TextPosition attributePosition(const PlacedTag& tag, KeywordCode code) {
+    const AttributeList& list = tag.tag.attributes;
+    for (std::size_t i = list.count; i > 0; --i) {
+        if (attributeCode(list.entries[i - 1].name) == code) {
+            return tag.positionOf(list.entries[i - 1]);
         }
     }
-    return position;
+    return tag.position();
 }
 
 }  // namespace vrdol

@@ -10,13 +10,25 @@
 
 namespace vrdol {
 
+// A tag as the checker judges it: the reader's tag and the file it stands in, so that a
+// position is worked out only where a finding or a record's place needs one.
+struct PlacedTag {
+    const Tag& tag;
+    DataFile& file;
+
+    TextPosition position() const { return positionAt(file, tag.offset); }
+    TextPosition positionOf(const TagAttribute& attribute) const {
+        return positionAt(file, attribute.offset);
+    }
+};
+
 // The position of the last attribute of the tag whose code is `code` (the one that counts),
 // or the tag's own position when it has none.
-TextPosition attributePosition(const Tag& tag, KeywordCode code);
+TextPosition attributePosition(const PlacedTag& tag, KeywordCode code);
 
 // What is wrong with the attributes of one element's tag: names the element does not use or
 // the game does not know, numbers that are none or do not fit, END values, DOORS past 15,
 // PUT classes that do not exist, attributes past the tenth.
-void checkAttributes(ElementKind element, const Tag& tag, std::vector<Finding>& findings);
+void checkAttributes(ElementKind element, const PlacedTag& tag, std::vector<Finding>& findings);
 
 }  // namespace vrdol

@@ -19,12 +19,12 @@ std::string lineOf(TextPosition position) {
     return std::to_string(position.line);
 }
 
-void error(CheckedWorld& world, const Tag& tag, std::string message) {
-    addFinding(world.findings, tag.position, SEVERITY_ERROR, std::move(message));
+void error(CheckedWorld& world, const PlacedTag& tag, std::string message) {
+    addFinding(world.findings, tag.position(), SEVERITY_ERROR, std::move(message));
 }
 
-void warning(CheckedWorld& world, const Tag& tag, std::string message) {
-    addFinding(world.findings, tag.position, SEVERITY_WARNING, std::move(message));
+void warning(CheckedWorld& world, const PlacedTag& tag, std::string message) {
+    addFinding(world.findings, tag.position(), SEVERITY_WARNING, std::move(message));
 }
 
 // The element a closing tag closed: its name, and how a message names it.
@@ -51,12 +51,12 @@ Closed closedElement(const CheckedWorld& world, const LoadNote& note) {
 
 // A closing tag closes the innermost open element whatever its name: say so when they differ.
 // A DESC's closing tag has its own finding, at the DESC.
-void checkClosing(CheckedWorld& world, const LoadNote& note) {
+void checkClosing(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
     const Closed closed = closedElement(world, note);
-    const std::string name = upcaseText(note.tag->name);
+    const std::string name = upcaseText(tag.tag.name);
     if (name != closed.element && name != "DESC") {
-        warning(world, *note.tag,
-                "uzaviraci tag </" + escaped(note.tag->name) + "> uzavre " + closed.described +
+        warning(world, tag,
+                "uzaviraci tag </" + escaped(tag.tag.name) + "> uzavre " + closed.described +
                     "; hra jmeno uzaviraciho tagu neporovnava a uzavre vzdy posledni otevreny "
                     "prvek");
     }
@@ -64,38 +64,38 @@ void checkClosing(CheckedWorld& world, const LoadNote& note) {
 
 // What the checker keeps of a HERO tag: where it stands, and its START and CURLIVE, which
 // count when no later HERO tag has its own.
-void keepHero(HeroPlace& hero, const Tag& tag) {
+void keepHero(HeroPlace& hero, const PlacedTag& tag) {
     hero.present = true;
-    hero.lastTag = tag.position;
-    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
-        const TagAttribute& attribute = tag.attributes.entries[i];
+    hero.lastTag = tag.position();
+    const AttributeList& list = tag.tag.attributes;
+    for (std::size_t i = 0; i < list.count; ++i) {
+        const TagAttribute& attribute = list.entries[i];
         const KeywordCode code = attributeCode(attribute.name);
         if (code == ATTR_START) {
             hero.hasStart = true;
-            hero.start = attribute.position;
+            hero.start = tag.positionOf(attribute);
             hero.startValue = attribute.value;
         } else if (code == ATTR_CURLIVE) {
             hero.hasCurLive = true;
-            hero.curLive = attribute.position;
+            hero.curLive = tag.positionOf(attribute);
         }
     }
 }
 
-void recordElement(CheckedWorld& world, const LoadNote& note) {
-    const Tag& tag = *note.tag;
+void recordElement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
     switch (note.event) {
         case LOAD_ROOM:
-            world.rooms.add(note.room, {tag.position, attributePosition(tag, ATTR_DOORS)});
+            world.rooms.add(note.room, {tag.position(), attributePosition(tag, ATTR_DOORS)});
             checkAttributes(ELEMENT_ROOM, tag, world.findings);
             checkRoomNames(*note.room, tag, world.findings);
             break;
         case LOAD_CREATURE:
-            world.creatures.add(note.creature, tag.position);
+            world.creatures.add(note.creature, tag.position());
             checkAttributes(ELEMENT_CREATURE, tag, world.findings);
             checkThingName(ELEMENT_CREATURE, note.creature->name, tag, world.findings);
             break;
         case LOAD_ITEM:
-            world.items.add(note.item, tag.position);
+            world.items.add(note.item, tag.position());
             checkAttributes(ELEMENT_ITEM, tag, world.findings);
             checkThingName(ELEMENT_ITEM, note.item->name, tag, world.findings);
             break;
@@ -105,7 +105,7 @@ void recordElement(CheckedWorld& world, const LoadNote& note) {
             break;
         case LOAD_DESC:
             checkAttributes(ELEMENT_DESC, tag, world.findings);
-            if (tag.kind == TAG_OPEN) {
+            if (tag.tag.kind == TAG_OPEN) {
                 warning(world, tag,
                         "DESC ma byt zapsany jako <DESC .../>; jeho uzaviraci tag hra vezme jako "
                         "konec prvku, ve kterem popis stoji");
@@ -120,14 +120,13 @@ void recordElement(CheckedWorld& world, const LoadNote& note) {
 }
 
 // The loader's silent decisions about where an element went, or that it went nowhere.
-void recordPlacement(CheckedWorld& world, const LoadNote& note) {
-    const Tag& tag = *note.tag;
+void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
     const std::string item = note.item != nullptr ? inQuotes(note.item->name) : std::string();
     switch (note.event) {
         case LOAD_UNKNOWN_ELEMENT: {
-            std::string message = "prvek " + inQuotes(tag.name) +
+            std::string message = "prvek " + inQuotes(tag.tag.name) +
                                   " hra nezna; vypise \"Chyba v XML souboru\" a prvek preskoci";
-            if (!tag.name.empty() && tag.name.back() == '/') {
+            if (!tag.tag.name.empty() && tag.tag.name.back() == '/') {
                 message += " (pred '/' chybi mezera)";
             }
             error(world, tag, std::move(message));
@@ -160,15 +159,16 @@ void recordPlacement(CheckedWorld& world, const LoadNote& note) {
                         " stoji za <HERO .../>, ktery zustava otevreny; hra ho da hrdinovi");
             break;
         case LOAD_CLOSE:
-            checkClosing(world, note);
+            checkClosing(world, tag, note);
             break;
         case LOAD_CLOSE_NOTHING_OPEN:
-            error(world, tag,
-                  "uzaviraci tag </" + escaped(tag.name) + "> nema co uzavrit; hra ho preskoci");
+            error(
+                world, tag,
+                "uzaviraci tag </" + escaped(tag.tag.name) + "> nema co uzavrit; hra ho preskoci");
             break;
         case LOAD_MALFORMED_TAG:
             error(world, tag,
-                  "za '/' v tagu " + inQuotes(tag.name) +
+                  "za '/' v tagu " + inQuotes(tag.tag.name) +
                       " nestoji hned '>'; hra vypise \"spatne   ukonceni tagu\" a zbytek souboru "
                       "uz nenacte");
             break;
@@ -180,9 +180,10 @@ void recordPlacement(CheckedWorld& world, const LoadNote& note) {
 void load(DataFile& file, CheckedWorld& world) {
     LoadOptions options;
     options.keepRefusedWorld = true;
-    options.observer = [&world](const LoadNote& note) {
-        recordElement(world, note);
-        recordPlacement(world, note);
+    options.observer = [&world, &file](const LoadNote& note) {
+        const PlacedTag tag{*note.tag, file};
+        recordElement(world, tag, note);
+        recordPlacement(world, tag, note);
     };
     world.refused = !loadWorld(file, world.roomList, world.hero, options).hasStart;
 }
@@ -195,7 +196,7 @@ bool loadWorldFile(const std::string& path, CheckedWorld& world) {
         return false;
     }
     load(file, world);
-    return !file.file.bad();
+    return !file.readFailed;
 }
 
 void loadWorldStream(std::istream& in, CheckedWorld& world) {

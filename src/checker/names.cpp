@@ -41,7 +41,7 @@ void checkTypedName(std::string_view what, std::string_view name, TextPosition p
 
 }  // namespace
 
-void checkRoomNames(const Room& room, const Tag& tag, std::vector<Finding>& findings) {
+void checkRoomNames(const Room& room, const PlacedTag& tag, std::vector<Finding>& findings) {
     if (room.name.find(' ') != std::string::npos) {
         addFinding(findings, attributePosition(tag, ATTR_NAME), SEVERITY_WARNING,
                    "jmeno mistnosti " + inQuotes(room.name) +
@@ -54,7 +54,7 @@ void checkRoomNames(const Room& room, const Tag& tag, std::vector<Finding>& find
     }
 }
 
-void checkThingName(ElementKind element, std::string_view name, const Tag& tag,
+void checkThingName(ElementKind element, std::string_view name, const PlacedTag& tag,
                     std::vector<Finding>& findings) {
     const std::string_view what = element == ELEMENT_ITEM ? "jmeno predmetu" : "jmeno potvory";
     const TextPosition position = attributePosition(tag, ATTR_NAME);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checker/attribute_checks.h"
 #include "checker/finding.h"
 #include "world/attributes.h"
 #include "world/model.h"
@@ -13,8 +14,8 @@
 namespace vrdol {
 
 // Names a player cannot type or match: of a room and its doors, of an item or a creature.
-void checkRoomNames(const Room& room, const Tag& tag, std::vector<Finding>& findings);
-void checkThingName(ElementKind element, std::string_view name, const Tag& tag,
+void checkRoomNames(const Room& room, const PlacedTag& tag, std::vector<Finding>& findings);
+void checkThingName(ElementKind element, std::string_view name, const PlacedTag& tag,
                     std::vector<Finding>& findings);
 
 // True when a door leads where its name says: the game sends a door whose name matches no

@@ -291,7 +291,8 @@ TEST(AttributeTable, SaysWhichAttributesEachElementSets) {
         attributes.entries[0].name = name;
         // A value that changes the field of any element that reads the attribute.
         const char value = code == ATTR_END ? 'A' : code == ATTR_START ? 'R' : '7';
-        attributes.entries[0].value.assign(1, value);
+        const std::string valueText(1, value);
+        attributes.entries[0].value = valueText;
 
         const bool room = fieldsOf(createRoom(attributes)) != fieldsOf(Room{});
         const bool creature = fieldsOf(createCreature(attributes)) != fieldsOf(Creature{});

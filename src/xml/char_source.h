@@ -1,40 +1,71 @@
-// The character source under the tag reader: the world file's bytes as one stream, without
-// line ends (CR, and a LF right after it), ending at the end mark Ctrl-Z or the file's end.
+// The world file's bytes, read whole into one buffer before any tag is read: the input the tag
+// reader scans with pointers, where it ends, and where in the file (line and column) a byte
+// stands, worked out only when someone asks.
+//
+// The format's lines end at a CR, with or without a LF right after it; the tag reader joins
+// the lines of the file into one stream without those line ends. The character Ctrl-Z (26)
+// ends the input: it and everything after it are never read.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
-
-#include "xml/tag_reader.h"
+#include <string_view>
+#include <vector>
 
 namespace vrdol {
 
-// What nextChar and readUntil deliver once the input is exhausted.
-inline constexpr int kEndOfInput = -1;
-
-// Sets of characters at which readUntil stops; they may be combined with "|".
-enum StopSet : std::uint8_t {
-    STOP_TAG_START = 1,  // "<"
-    STOP_NAME_END = 2,   // whitespace (tab, LF, CR, space) or ">"
-    STOP_CLOSE_END = 4,  // ">"
-    STOP_EQUALS = 8,     // "="
-    STOP_QUOTE = 16,     // the double quote
+// Where a character stood in the file: line and column, both counted from 1. A line break for
+// counting is a LF, a CR, or a CR with its LF, as an editor shows the file; a column is a byte.
+struct TextPosition {
+    std::uint32_t line = 0;
+    std::uint32_t column = 0;
 };
 
-// Puts the reader onto `in` (nil for no input at all): nothing buffered, more input to come,
-// positions counted from line 1, column 1.
-void resetReader(DataFile& file, std::istream* in);
+inline constexpr std::size_t kMaxAttributes = 10;
 
-// Delivers the next character of the stream as 0 to 255, or kEndOfInput (clearing moreInput).
-int nextChar(DataFile& file);
+// How many bytes a stream is read in at a time while it is taken whole.
+inline constexpr std::size_t kReadBlockSize = 64 * 1024;
 
-// Delivers characters, appending each to `out` while `out` is shorter than `limit`, until one
-// of `stops` is delivered; returns that one, which is not appended, or kEndOfInput.
-int readUntil(DataFile& file, std::uint8_t stops, std::string& out, std::size_t limit);
+// The room for one text of a tag that runs over a line end, so that it cannot be a view into
+// the input: the tag's texts are joined there, each at most 255 bytes.
+struct TagScratch {
+    std::string text;
+    std::string name;
+    std::array<std::string, kMaxAttributes> attributeNames;
+    std::array<std::string, kMaxAttributes> values;
+};
 
-// The line and column in the file of the character delivered last.
-TextPosition lastPosition(DataFile& file);
+// An open world file and the reader's place in it: one per load, reset by every open.
+struct DataFile {
+    std::string owned;        // the bytes, when the reader holds them itself
+    std::string_view input;   // every byte before the end mark (or the end of the input)
+    std::size_t at = 0;       // the next byte to read
+    bool moreInput = false;   // false once the input is exhausted, until the next open
+    bool malformed = false;   // the last readTag stopped at a malformed self-closing tag
+    bool readFailed = false;  // the file opened, but reading it failed
+    TagScratch scratch;
+    // The starts of the lines found so far, for positions: built only when one is asked for,
+    // and only as far as the byte asked for.
+    std::vector<std::size_t> lineStarts;
+    std::size_t linesFoundUpTo = 0;
+};
+
+// Opens the file at `path` (relative to the current directory, "/" as separator), reads it
+// whole and resets the reader. False, printing nothing, when it cannot be opened or is not a
+// regular file; then the reader has no input at all.
+bool openDataFile(DataFile& file, const std::string& path);
+
+// Reads `in` to its end and resets the reader onto its bytes (for tests and the checker).
+void openDataStream(DataFile& file, std::istream& in);
+
+// Resets the reader onto `bytes`, read in place without a copy; they must outlive the
+// reading and every text the reader hands out (fuzzing, benchmarks).
+void openDataBytes(DataFile& file, std::string_view bytes);
+
+// The line and column of the input's byte at `offset`.
+TextPosition positionAt(DataFile& file, std::size_t offset);
 
 }  // namespace vrdol

@@ -1,7 +1,10 @@
-// The tag reader: one tag with its attributes per call, taken from the character source.
+// The tag reader: one pass over the bytes with an index, each text handed out as a view where
+// it stands. Only a text that runs over a line end is joined, into the reader's scratch.
 #include "xml/tag_reader.h"
 
-#include "xml/char_source.h"
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace vrdol {
 namespace {
@@ -14,6 +17,9 @@ constexpr std::size_t kClosingNameMax = 254;
 constexpr std::size_t kAttributeNameMax = 255;
 constexpr std::size_t kValueMax = 254;
 
+// What nextByte and the scans give once the input is exhausted.
+constexpr int kEndOfInput = -1;
+
 bool isWhitespace(int c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ';
 }
@@ -23,39 +29,133 @@ bool startsTag(int c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/';
 }
 
-// Reads the rest of one attribute whose first character `name` already holds: the name up to
-// "=", then, after whatever stands before the next quote, the value up to the quote after it.
-bool readAttribute(DataFile& file, std::string& name, std::string& value, std::size_t nameMax,
-                   std::size_t valueMax) {
-    value.clear();
-    std::string dropped;
-    return readUntil(file, STOP_EQUALS, name, nameMax) != kEndOfInput &&
-           readUntil(file, STOP_QUOTE, dropped, 0) != kEndOfInput &&
-           readUntil(file, STOP_QUOTE, value, valueMax) != kEndOfInput;
+// The bytes that end a tag name: whitespace and ">".
+bool endsName(char c) {
+    return c == ' ' || c == '>' || c == '\n' || c == '\t';
+}
+
+int endInput(DataFile& file) {
+    file.moreInput = false;
+    file.at = file.input.size();
+    return kEndOfInput;
+}
+
+// Steps over the line ends at the reader's place: a CR, and a LF right after it.
+void skipLineEnds(DataFile& file) {
+    const std::string_view input = file.input;
+    while (file.at < input.size() && input[file.at] == '\r') {
+        ++file.at;
+        if (file.at < input.size() && input[file.at] == '\n') {
+            ++file.at;
+        }
+    }
+}
+
+// The next character of the stream (line ends removed), or kEndOfInput.
+int nextByte(DataFile& file) {
+    skipLineEnds(file);
+    if (file.at == file.input.size()) {
+        return endInput(file);
+    }
+    return static_cast<unsigned char>(file.input[file.at++]);
+}
+
+// The first `limit` characters of the stream's bytes in [from, to) with their line ends
+// removed: a view when no CR falls among them, else joined into `scratch`.
+std::string_view joined(std::string_view input, std::size_t from, std::size_t to, std::size_t limit,
+                        std::string& scratch) {
+    const std::size_t reach = std::min(to, from + limit);
+    const char* bytes = input.data();
+    const void* cr = std::memchr(bytes + from, '\r', reach - from);
+    if (cr == nullptr) {
+        return input.substr(from, reach - from);
+    }
+    scratch.clear();
+    for (std::size_t i = from; i < to && scratch.size() < limit; ++i) {
+        if (bytes[i] == '\r') {
+            if (i + 1 < to && bytes[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            scratch += bytes[i];
+        }
+    }
+    return scratch;
+}
+
+// The index of the first `c` at or after `from`, or the input's size.
+std::size_t find(std::string_view input, std::size_t from, char c) {
+    const void* found = std::memchr(input.data() + from, c, input.size() - from);
+    return found == nullptr
+               ? input.size()
+               : static_cast<std::size_t>(static_cast<const char*>(found) - input.data());
+}
+
+// Reads from the reader's place up to the next `stop`, which is consumed: `out` gets the
+// first `limit` characters before it. False at the end of input.
+bool readUpTo(DataFile& file, char stop, std::string_view& out, std::size_t limit,
+              std::string& scratch) {
+    const std::size_t from = file.at;
+    const std::size_t found = find(file.input, from, stop);
+    if (found == file.input.size()) {
+        endInput(file);
+        return false;
+    }
+    out = joined(file.input, from, found, limit, scratch);
+    file.at = found + 1;
+    return true;
+}
+
+// Reads the rest of one attribute whose first character stands at the reader's place - 1: the
+// name up to "=", then, after whatever stands before the next quote, the value up to the quote
+// after it.
+bool readAttribute(DataFile& file, TagAttribute& entry, std::string& nameScratch,
+                   std::string& valueScratch) {
+    const std::size_t start = file.at - 1;
+    // The search for "=" starts after the first character, so a first "=" stays in the name.
+    const std::size_t equals = find(file.input, file.at, '=');
+    if (equals == file.input.size()) {
+        endInput(file);
+        return false;
+    }
+    entry.name = joined(file.input, start, equals, kAttributeNameMax, nameScratch);
+    entry.offset = start;
+    const std::size_t open = find(file.input, equals + 1, '"');
+    if (open == file.input.size()) {
+        endInput(file);
+        return false;
+    }
+    file.at = open + 1;
+    return readUpTo(file, '"', entry.value, kValueMax, valueScratch);
 }
 
 // Reads the attributes after a tag name that ended at whitespace, up to the "/" or ">" that
 // ends them, and returns that character, or kEndOfInput. Attributes after the tenth are read
 // in full, so the tag still parses, and only counted.
 int readAttributes(DataFile& file, AttributeList& list) {
+    const std::string_view input = file.input;
     for (;;) {
-        const int c = nextChar(file);
-        if (c == kEndOfInput || c == '/' || c == '>') {
-            return c;
+        // Whitespace and line ends between attributes are passed alike.
+        while (file.at < input.size() && isWhitespace(input[file.at])) {
+            ++file.at;
         }
-        if (isWhitespace(c)) {
-            continue;
+        if (file.at == input.size()) {
+            return endInput(file);
+        }
+        const char c = input[file.at++];
+        if (c == '/' || c == '>') {
+            return c;
         }
         bool complete = false;
         if (list.count < kMaxAttributes) {
-            TagAttribute& entry = list.entries[list.count++];
-            entry.position = lastPosition(file);
-            entry.name.assign(1, static_cast<char>(c));
-            complete = readAttribute(file, entry.name, entry.value, kAttributeNameMax, kValueMax);
+            const std::size_t n = list.count++;
+            complete = readAttribute(file, list.entries[n], file.scratch.attributeNames[n],
+                                     file.scratch.values[n]);
         } else {
             ++list.ignored;
-            std::string unused;
-            complete = readAttribute(file, unused, unused, 0, 0);
+            TagAttribute unused;
+            std::string drop;
+            complete = readAttribute(file, unused, drop, drop);
         }
         if (!complete) {
             return kEndOfInput;
@@ -73,7 +173,7 @@ bool readTagEnd(DataFile& file, Tag& tag) {
         tag.kind = TAG_OPEN;
         return true;
     }
-    const int afterSlash = nextChar(file);
+    const int afterSlash = nextByte(file);
     if (afterSlash != '>') {
         file.malformed = afterSlash != kEndOfInput;
         return false;
@@ -82,34 +182,58 @@ bool readTagEnd(DataFile& file, Tag& tag) {
     return true;
 }
 
+// Reads an opening or self-closing tag's name, whose first character stands at the reader's
+// place - 1, up to the whitespace or ">" that ends it (consumed); returns that, or kEndOfInput.
+int readName(DataFile& file, Tag& tag) {
+    const std::string_view input = file.input;
+    const std::size_t start = file.at - 1;
+    std::size_t at = file.at;
+    while (at < input.size() && !endsName(input[at])) {
+        // A CR is a line end, and so is a LF right after it: the name runs on over them.
+        if (input[at] == '\r' && at + 1 < input.size() && input[at + 1] == '\n') {
+            ++at;
+        }
+        ++at;
+    }
+    if (at == input.size()) {
+        return endInput(file);
+    }
+    tag.name = joined(input, start, at, kTagNameMax, file.scratch.name);
+    file.at = at + 1;
+    return static_cast<unsigned char>(input[at]);
+}
+
 }  // namespace
 
 bool readTag(DataFile& file, Tag& tag) {
     file.malformed = false;
-    tag.name.clear();
+    tag.name = {};
     tag.attributes.count = 0;
     tag.attributes.ignored = 0;
     int first = kEndOfInput;
     do {  // a "<" that starts no tag is passed over, with the character after it
-        tag.text.clear();
-        if (readUntil(file, STOP_TAG_START, tag.text, kTextMax) == kEndOfInput) {
+        const std::size_t textStart = file.at;
+        const std::size_t open = find(file.input, textStart, '<');
+        if (open == file.input.size()) {
+            endInput(file);
             return false;
         }
-        tag.position = lastPosition(file);
-        first = nextChar(file);
+        tag.text = joined(file.input, textStart, open, kTextMax, file.scratch.text);
+        tag.offset = open;
+        file.at = open + 1;
+        first = nextByte(file);
         if (first == kEndOfInput) {
             return false;
         }
     } while (!startsTag(first));
     if (first == '/') {
-        if (readUntil(file, STOP_CLOSE_END, tag.name, kClosingNameMax) == kEndOfInput) {
+        if (!readUpTo(file, '>', tag.name, kClosingNameMax, file.scratch.name)) {
             return false;
         }
         tag.kind = TAG_CLOSE;
         return true;
     }
-    tag.name.assign(1, static_cast<char>(first));
-    const int nameEnd = readUntil(file, STOP_NAME_END, tag.name, kTagNameMax);
+    const int nameEnd = readName(file, tag);
     if (nameEnd == kEndOfInput) {
         return false;
     }

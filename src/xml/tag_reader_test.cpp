@@ -14,16 +14,16 @@ namespace {
 // One tag as a line: kind, [name], [attribute]=[value]..., "+n ignored", text[...].
 std::string describe(const Tag& tag) {
     static const char* const kKinds[] = {"open", "close", "empty"};
-    std::string out = std::string(kKinds[tag.kind]) + " [" + tag.name + "]";
+    std::string out = std::string(kKinds[tag.kind]) + " [" + std::string(tag.name) + "]";
     for (std::size_t i = 0; i < tag.attributes.count; ++i) {
         const TagAttribute& entry = tag.attributes.entries[i];
-        out += " [" + entry.name + "]=[" + entry.value + "]";
+        out += " [" + std::string(entry.name) + "]=[" + std::string(entry.value) + "]";
     }
     if (tag.attributes.ignored > 0) {
         out += " +" + std::to_string(tag.attributes.ignored) + " ignored";
     }
     if (!tag.text.empty()) {
-        out += " text[" + tag.text + "]";
+        out += " text[" + std::string(tag.text) + "]";
     }
     return out;
 }
@@ -39,11 +39,15 @@ std::vector<std::string> readAll(DataFile& file) {
     return tags;
 }
 
+// The tags of `input` read from a stream; read in place from the bytes, they must be the same.
 std::vector<std::string> readAllOf(const std::string& input) {
     std::istringstream in(input);
     DataFile file;
     openDataStream(file, in);
-    return readAll(file);
+    const std::vector<std::string> streamed = readAll(file);
+    openDataBytes(file, input);
+    EXPECT_EQ(readAll(file), streamed) << "in place";
+    return streamed;
 }
 
 struct StreamCase {
@@ -69,6 +73,9 @@ TEST(TagReader, ReadsTagsByTheFormatsRules) {
          "<ROOM \r\nNAME=\"Sal\">",
          {"open [ROOM] [NAME]=[Sal]", "end"}},
         {"value joined over a line end", "<A B=\"x\r\ny\">", {"open [A] [B]=[xy]", "end"}},
+        {"every text of a tag joined over a line end",
+         "t\re\r\nx<N\ra\r\nme A\rB=\"x\r\ny\" C\r\nD=\"p\rq\"></C\rL\r\nOSE>",
+         {"open [Name] [AB]=[xy] [CD]=[pq] text[tex]", "close [CLOSE]", "end"}},
         {"lone CR is a line end", "<A\rB>", {"open [AB]", "end"}},
         {"CR CR LF is two line ends", "<A\r\r\nB>", {"open [AB]", "end"}},
         {"lone LF is whitespace", "<A\nB=\"1\">", {"open [A] [B]=[1]", "end"}},
@@ -166,18 +173,18 @@ TEST(TagReader, CutsEachTextToItsLimit) {
         std::string before;
         std::string after;
         std::size_t limit;
-        const std::string& (*kept)(const Tag&);
+        std::string_view (*kept)(const Tag&);
     };
     const Field fields[] = {
-        {"text", "", "<A>", 255, [](const Tag& t) -> const std::string& { return t.text; }},
-        {"opening name", "<", ">", 255, [](const Tag& t) -> const std::string& { return t.name; }},
+        {"text", "", "<A>", 255, [](const Tag& t) -> std::string_view { return t.text; }},
+        {"opening name", "<", ">", 255, [](const Tag& t) -> std::string_view { return t.name; }},
         {"self-closing name", "<", " />", 255,
-         [](const Tag& t) -> const std::string& { return t.name; }},
-        {"closing name", "</", ">", 254, [](const Tag& t) -> const std::string& { return t.name; }},
+         [](const Tag& t) -> std::string_view { return t.name; }},
+        {"closing name", "</", ">", 254, [](const Tag& t) -> std::string_view { return t.name; }},
         {"attribute name", "<A ", "=\"v\">", 255,
-         [](const Tag& t) -> const std::string& { return t.attributes.entries[0].name; }},
+         [](const Tag& t) -> std::string_view { return t.attributes.entries[0].name; }},
         {"attribute value", "<A B=\"", "\">", 254,
-         [](const Tag& t) -> const std::string& { return t.attributes.entries[0].value; }},
+         [](const Tag& t) -> std::string_view { return t.attributes.entries[0].value; }},
     };
     for (const Field& field : fields) {
         for (const std::size_t length : {field.limit, field.limit + 1, std::size_t{300}}) {
@@ -204,7 +211,7 @@ TEST(TagReader, StreamsAHugeSingleLine) {
     EXPECT_EQ(tag.text, std::string(255, 'x'));
     ASSERT_EQ(tag.attributes.count, 1u);
     EXPECT_EQ(tag.attributes.entries[0].value, std::string(254, 'y'));
-    EXPECT_EQ(tag.position.column, huge + 1);
+    EXPECT_EQ(positionAt(file, tag.offset).column, huge + 1);
     ASSERT_TRUE(readTag(file, tag));
     EXPECT_EQ(tag.name, "B");
     EXPECT_FALSE(readTag(file, tag));
@@ -220,9 +227,9 @@ std::vector<Where> positionsOf(DataFile& file) {
     std::vector<Where> found;
     Tag tag;
     while (readTag(file, tag)) {
-        Where where{tag.name, tag.position, {}};
+        Where where{std::string(tag.name), positionAt(file, tag.offset), {}};
         for (std::size_t i = 0; i < tag.attributes.count; ++i) {
-            where.attributes.push_back(tag.attributes.entries[i].position);
+            where.attributes.push_back(positionAt(file, tag.attributes.entries[i].offset));
         }
         found.push_back(where);
     }
@@ -322,8 +329,8 @@ TEST(TagReader, OpensWorldFilesAndRefusesWhatIsNoFile) {
     ASSERT_TRUE(openDataFile(file, second));
     ASSERT_TRUE(readTag(file, tag));
     EXPECT_EQ(describe(tag), "open [HERO/] text[  ]");
-    EXPECT_EQ(tag.position.line, 2u);
-    EXPECT_EQ(tag.position.column, 3u);
+    EXPECT_EQ(positionAt(file, tag.offset).line, 2u);
+    EXPECT_EQ(positionAt(file, tag.offset).column, 3u);
 
     const struct {
         const char* what;
