@@ -63,13 +63,15 @@ bench-packages:
 
 bench: test-packages bench-packages
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVRDOL_BENCH=ON -DVRDOL_WERROR=$(WERROR)
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vrdol vrdol_worldgen vrdol_bench vrdol_peak_load
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vrdol vrdol_worldgen vrdol_bench vrdol_peak_load \
+	  vrdol_pugixml_load
 	mkdir -p $(BENCH_BUILD)/worlds
 	for rooms in $(BENCH_ROOMS); do \
 	  $(BENCH_BUILD)/vrdol_worldgen --rooms $$rooms --seed $(BENCH_SEED) \
 	    --out $(BENCH_BUILD)/worlds/rooms-$$rooms.xml || exit 1; \
 	done
-	$(BENCH_BUILD)/vrdol_bench --driver=$(BENCH_BUILD)/vrdol_peak_load --game=$(BENCH_BUILD)/vrdol \
+	$(BENCH_BUILD)/vrdol_bench --driver=$(BENCH_BUILD)/vrdol_peak_load \
+	  --pugixml-driver=$(BENCH_BUILD)/vrdol_pugixml_load --game=$(BENCH_BUILD)/vrdol \
 	  --startup-runs=$(BENCH_STARTUP_RUNS) $(BENCH_FLAGS) \
 	  $(foreach rooms,$(BENCH_ROOMS),$(BENCH_BUILD)/worlds/rooms-$(rooms).xml)
 

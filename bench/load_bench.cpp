@@ -1,9 +1,12 @@
-// vrdol_bench [benchmark flags] [--driver=PEAK_LOAD] [--game=VRDOL] [--startup-runs=N] FILE...
+// vrdol_bench [benchmark flags] [--driver=PEAK_LOAD] [--pugixml-driver=PUGIXML_LOAD]
+//             [--game=VRDOL] [--startup-runs=N] [--process-runs=N] FILE...
 //
 // Measures, on the same bytes in memory, the game's own load of each world file against
-// expat's SAX parse and pugixml's document parse; then the peak memory of the game's load in a
-// process of its own, and the time from the game's start to its menu. Ends with one summary
-// line per world, in the order the files were given.
+// expat's SAX parse, pugixml's document parse and a memchr scan for "<" (the memory's own
+// limit); then the peak memory of the game's load in a process of its own, the whole process
+// of loading each file from the disk for the game and for pugixml, and the time from the
+// game's start to its menu beside that of /bin/true. Ends with one summary line per world, in
+// the order the files were given.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -24,7 +28,6 @@
 #include "other_parsers.h"
 #include "our_load.h"
 #include "platform/null_console.h"
-#include "xml/memory_stream.h"
 #include "xml/tag_reader.h"
 
 namespace vrdol::bench {
@@ -66,8 +69,7 @@ bool readWorld(const std::string& path, World& world) {
 // exactly the elements counted here.
 bool checkWorld(const World& world) {
     NullConsole console;
-    MemoryStream in(world.bytes);
-    if (!loadAndRelease(console, in)) {
+    if (!loadAndRelease(console, world.bytes)) {
         std::cerr << world.path << ": the game's loader gave the hero no starting room\n";
         return false;
     }
@@ -87,8 +89,7 @@ bool checkWorld(const World& world) {
 void benchOurs(benchmark::State& state, const World* world) {
     NullConsole console;
     for (auto _ : state) {
-        MemoryStream in(world->bytes);
-        if (!loadAndRelease(console, in)) {
+        if (!loadAndRelease(console, world->bytes)) {
             state.SkipWithError("no starting room");
             break;
         }
@@ -99,9 +100,8 @@ void benchOurs(benchmark::State& state, const World* world) {
 // The tag reader alone, without the loader: where the game's load spends its time.
 void benchReader(benchmark::State& state, const World* world) {
     for (auto _ : state) {
-        MemoryStream in(world->bytes);
         DataFile file;
-        openDataStream(file, in);
+        openDataBytes(file, world->bytes);
         Tag tag;
         std::uint64_t tags = 0;
         while (readTag(file, tag)) {
@@ -120,6 +120,21 @@ void benchExpat(benchmark::State& state, const World* world) {
             break;
         }
         benchmark::DoNotOptimize(tally.attributeBytes);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
+}
+
+// The fastest any reader could look at every byte: memchr for each "<" of the file.
+void benchMemchr(benchmark::State& state, const World* world) {
+    for (auto _ : state) {
+        const char* at = world->bytes.data();
+        const char* end = at + world->bytes.size();
+        std::uint64_t stops = 0;
+        while (const void* found = std::memchr(at, '<', static_cast<std::size_t>(end - at))) {
+            ++stops;
+            at = static_cast<const char*>(found) + 1;
+        }
+        benchmark::DoNotOptimize(stops);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
 }
@@ -172,13 +187,14 @@ long long peakMemory(const std::string& driver, const World& world) {
     return std::atoll(child.output.c_str());
 }
 
-// The median wall time in milliseconds from starting the game to its end after the menu's
-// quit choice "4", over `runs` runs after three unmeasured ones; -1 when a run failed.
-double startupMilliseconds(const std::string& game, int runs) {
+// The median wall time in milliseconds from starting `argv` with `input` to its end, over
+// `runs` runs after `warmups` unmeasured ones; -1 when a run failed.
+double medianMilliseconds(const std::vector<std::string>& argv, std::string_view input, int runs,
+                          int warmups) {
     std::vector<double> times;
-    for (int run = -3; run < runs; ++run) {
+    for (int run = -warmups; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
-        const ChildResult child = runChild({game}, "4\n", false);
+        const ChildResult child = runChild(argv, input, false);
         const auto end = std::chrono::steady_clock::now();
         if (!child.started || child.exitCode != 0) {
             return -1;
@@ -186,6 +202,9 @@ double startupMilliseconds(const std::string& game, int runs) {
         if (run >= 0) {
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
+    }
+    if (times.empty()) {
+        return -1;
     }
     std::sort(times.begin(), times.end());
     const std::size_t middle = times.size() / 2;
@@ -207,11 +226,27 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
+// The machine's load average over the last minute, as /proc/loadavg has it; -1 when unknown.
+double loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    double load = -1;
+    in >> load;
+    return in ? load : -1;
+}
+
 struct Options {
     std::string driver;
+    std::string pugixmlDriver;
     std::string game;
     int startupRuns = 100;
+    int processRuns = 3;
     std::vector<std::string> files;
+};
+
+// The whole process loading a file from the disk: each driver's median wall time.
+struct ProcessTimes {
+    double oursMs = -1;
+    double pugixmlMs = -1;
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -219,6 +254,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
         const std::string_view arg = argv[i];
         if (arg.starts_with("--driver=")) {
             options.driver = arg.substr(9);
+        } else if (arg.starts_with("--pugixml-driver=")) {
+            options.pugixmlDriver = arg.substr(17);
+        } else if (arg.starts_with("--process-runs=")) {
+            options.processRuns = std::atoi(argv[i] + 15);
         } else if (arg.starts_with("--game=")) {
             options.game = arg.substr(7);
         } else if (arg.starts_with("--startup-runs=")) {
@@ -233,34 +272,52 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return !options.files.empty();
 }
 
-// The human table: speeds, the speed ratios, how the game's load time and the file size grew
-// from the previous world, and the peak memory per byte of the file.
+std::string ratio(double numerator, double denominator) {
+    return numerator > 0 && denominator > 0 ? fixed(numerator / denominator, 2) : "-";
+}
+
+// The speed of a whole process over `world`'s file, in MB/s of the file per second of wall time.
+std::string processSpeed(const World& world, double milliseconds) {
+    return milliseconds > 0 ? fixed(megabytesPerSecond(world, milliseconds / 1000), 1) : "-";
+}
+
+// The human tables: speeds in memory and their ratios, how the game's load time and the file
+// size grew from the previous world, the peak memory per byte of the file; then the whole
+// processes that load each file from the disk.
 void printTable(const std::vector<World>& worlds, const CollectingReporter& reporter,
-                const std::vector<long long>& peaks) {
-    std::printf("\n%9s %10s %9s %11s %10s %12s %10s %12s %10s %10s %9s\n", "elements", "bytes",
-                "ours_MBps", "reader_MBps", "expat_MBps", "pugixml_MBps", "ours/expat",
-                "ours/pugixml", "time_grow", "bytes_grow", "rss/bytes");
+                const std::vector<long long>& peaks, const std::vector<ProcessTimes>& processes) {
+    std::printf("\n%9s %10s %9s %11s %10s %12s %11s %10s %12s %11s %10s %10s %9s\n", "elements",
+                "bytes", "ours_MBps", "reader_MBps", "expat_MBps", "pugixml_MBps", "memchr_MBps",
+                "ours/expat", "ours/pugixml", "ours/memchr", "time_grow", "bytes_grow",
+                "rss/bytes");
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         const World& world = worlds[i];
         const double ours = reporter.seconds(benchmarkName("ours", world));
         const double expat = reporter.seconds(benchmarkName("expat", world));
         const double pugixml = reporter.seconds(benchmarkName("pugixml", world));
+        const double scan = reporter.seconds(benchmarkName("memchr", world));
         const double previous = i > 0 ? reporter.seconds(benchmarkName("ours", worlds[i - 1])) : 0;
         const double bytes = static_cast<double>(world.bytes.size());
-        const std::string none = "-";
-        std::printf(
-            "%9llu %10zu %9s %11s %10s %12s %10s %12s %10s %10s %9s\n",
-            static_cast<unsigned long long>(world.elements), world.bytes.size(),
-            fixed(speed(reporter, world, "ours"), 1).c_str(),
-            fixed(speed(reporter, world, "reader"), 1).c_str(),
-            fixed(speed(reporter, world, "expat"), 1).c_str(),
-            fixed(speed(reporter, world, "pugixml"), 1).c_str(),
-            (ours > 0 ? fixed(expat / ours, 2) : none).c_str(),
-            (ours > 0 ? fixed(pugixml / ours, 2) : none).c_str(),
-            (ours > 0 && previous > 0 ? fixed(ours / previous, 2) : none).c_str(),
-            (i > 0 ? fixed(bytes / static_cast<double>(worlds[i - 1].bytes.size()), 2) : none)
-                .c_str(),
-            (peaks[i] > 0 ? fixed(static_cast<double>(peaks[i]) / bytes, 2) : none).c_str());
+        const double before = i > 0 ? static_cast<double>(worlds[i - 1].bytes.size()) : 0;
+        std::printf("%9llu %10zu %9s %11s %10s %12s %11s %10s %12s %11s %10s %10s %9s\n",
+                    static_cast<unsigned long long>(world.elements), world.bytes.size(),
+                    fixed(speed(reporter, world, "ours"), 1).c_str(),
+                    fixed(speed(reporter, world, "reader"), 1).c_str(),
+                    fixed(speed(reporter, world, "expat"), 1).c_str(),
+                    fixed(speed(reporter, world, "pugixml"), 1).c_str(),
+                    fixed(speed(reporter, world, "memchr"), 1).c_str(), ratio(expat, ours).c_str(),
+                    ratio(pugixml, ours).c_str(), ratio(scan, ours).c_str(),
+                    ratio(ours, previous).c_str(), ratio(bytes, before).c_str(),
+                    ratio(static_cast<double>(peaks[i]), bytes).c_str());
+    }
+    std::printf("\n%9s %10s %16s %19s %20s\n", "elements", "bytes", "ours_file_MBps",
+                "pugixml_file_MBps", "ours/pugixml_file");
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        const World& world = worlds[i];
+        std::printf("%9llu %10zu %16s %19s %20s\n", static_cast<unsigned long long>(world.elements),
+                    world.bytes.size(), processSpeed(world, processes[i].oursMs).c_str(),
+                    processSpeed(world, processes[i].pugixmlMs).c_str(),
+                    ratio(processes[i].pugixmlMs, processes[i].oursMs).c_str());
     }
     std::fflush(stdout);
 }
@@ -269,10 +326,12 @@ int run(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: vrdol_bench [benchmark flags] [--driver=PATH] [--game=PATH] "
-                     "[--startup-runs=N] FILE...\n";
+        std::cerr << "usage: vrdol_bench [benchmark flags] [--driver=PATH] "
+                     "[--pugixml-driver=PATH] [--game=PATH] [--startup-runs=N] "
+                     "[--process-runs=N] FILE...\n";
         return 2;
     }
+    const double loadBefore = loadAverage();
     std::vector<World> worlds(options.files.size());
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         if (!readWorld(options.files[i], worlds[i])) {
@@ -292,35 +351,53 @@ int run(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(benchmarkName("pugixml", world).c_str(), benchPugixml, &world)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(benchmarkName("memchr", world).c_str(), benchMemchr, &world)
+            ->Unit(benchmark::kMillisecond);
     }
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    bool measured = true;
     std::vector<long long> peaks;
-    for (const World& world : worlds) {
-        peaks.push_back(options.driver.empty() ? -1 : peakMemory(options.driver, world));
+    std::vector<ProcessTimes> processes(worlds.size());
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        peaks.push_back(options.driver.empty() ? -1 : peakMemory(options.driver, worlds[i]));
+        measured = measured && (options.driver.empty() || peaks.back() >= 0);
+        // One unmeasured run first, so that each file is in the page cache for both.
+        if (!options.driver.empty() && options.processRuns > 0) {
+            processes[i].oursMs =
+                medianMilliseconds({options.driver, worlds[i].path}, "", options.processRuns, 1);
+            measured = measured && processes[i].oursMs >= 0;
+        }
+        if (!options.pugixmlDriver.empty() && options.processRuns > 0) {
+            processes[i].pugixmlMs = medianMilliseconds({options.pugixmlDriver, worlds[i].path}, "",
+                                                        options.processRuns, 1);
+            measured = measured && processes[i].pugixmlMs >= 0;
+        }
     }
-    printTable(worlds, reporter, peaks);
-    bool startupMeasured = true;
+    printTable(worlds, reporter, peaks, processes);
     if (!options.game.empty() && options.startupRuns > 0) {
-        const double median = startupMilliseconds(options.game, options.startupRuns);
-        startupMeasured = median >= 0;
+        const double median = medianMilliseconds({options.game}, "4\n", options.startupRuns, 3);
+        const double baseline = medianMilliseconds({"/bin/true"}, "4\n", options.startupRuns, 3);
+        measured = measured && median >= 0 && baseline >= 0;
         std::cout << "startup median_ms=" << (median < 0 ? "failed" : fixed(median, 3))
-                  << " runs=" << options.startupRuns << " input=4\n";
+                  << " true_median_ms=" << (baseline < 0 ? "failed" : fixed(baseline, 3))
+                  << " ratio=" << ratio(median, baseline) << " runs=" << options.startupRuns
+                  << " input=4\n";
     }
+    std::cout << "load average before=" << fixed(loadBefore, 2)
+              << " after=" << fixed(loadAverage(), 2) << "\n";
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         const World& world = worlds[i];
         std::cout << "bench elements=" << world.elements << " bytes=" << world.bytes.size()
                   << " ours_MBps=" << fixed(speed(reporter, world, "ours"), 2)
                   << " expat_MBps=" << fixed(speed(reporter, world, "expat"), 2)
                   << " pugixml_MBps=" << fixed(speed(reporter, world, "pugixml"), 2)
+                  << " memchr_MBps=" << fixed(speed(reporter, world, "memchr"), 2)
                   << " peak_rss_bytes=" << peaks[i] << "\n";
     }
-    const bool peaksMeasured =
-        options.driver.empty() ||
-        std::none_of(peaks.begin(), peaks.end(), [](long long peak) { return peak < 0; });
-    return peaksMeasured && startupMeasured ? 0 : 1;
+    return measured ? 0 : 1;
 }
 
 }  // namespace

@@ -2,19 +2,32 @@
 
 #include "world/loader.h"
 #include "world/teardown.h"
-#include "xml/tag_reader.h"
+#include "xml/char_source.h"
 
 namespace vrdol::bench {
 
-bool loadAndRelease(Console& console, std::istream& in) {
+namespace {
+
+bool loadOpenAndRelease(Console& console, DataFile& file) {
     RoomList rooms;
     Hero hero;
-    DataFile file;
-    openDataStream(file, in);
     const bool loaded = loadWorld(file, rooms, hero).hasStart;
     freeHeroItems(hero);
     freeWorld(console, rooms);
     return loaded;
+}
+
+}  // namespace
+
+bool loadAndRelease(Console& console, std::string_view bytes) {
+    DataFile file;
+    openDataBytes(file, bytes);
+    return loadOpenAndRelease(console, file);
+}
+
+bool loadFileAndRelease(Console& console, const std::string& path) {
+    DataFile file;
+    return openDataFile(file, path) && loadOpenAndRelease(console, file);
 }
 
 }  // namespace vrdol::bench

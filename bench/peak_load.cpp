@@ -1,5 +1,6 @@
-// vrdol_peak_load FILE: loads and releases one world file the game's way and prints the
-// process's peak resident memory in bytes, so nothing but that one load is in the figure.
+// vrdol_peak_load FILE: loads and releases one world file the game's way, from reading the file
+// to releasing the world, and prints the process's peak resident memory in bytes, so nothing
+// but that one load is in the figure; the benchmark also times the whole process.
 #include <sys/resource.h>
 
 #include <fstream>
@@ -34,14 +35,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: vrdol_peak_load FILE\n";
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    if (!file) {
-        std::cerr << "vrdol_peak_load: cannot open " << argv[1] << "\n";
-        return 1;
-    }
     vrdol::NullConsole console;
-    if (!vrdol::bench::loadAndRelease(console, file)) {
-        std::cerr << "vrdol_peak_load: the world gave the hero no starting room\n";
+    if (!vrdol::bench::loadFileAndRelease(console, argv[1])) {
+        std::cerr << "vrdol_peak_load: " << argv[1]
+                  << " cannot be read, or gives the hero no starting room\n";
         return 1;
     }
     std::cout << peakResidentBytes() << "\n";
