@@ -122,7 +122,11 @@ void place(LineEditor& editor, int target, std::string& screen) {
                 ? (editor.column - targetColumn == 1 ? std::string("\b")
                                                      : sequence(editor.column - targetColumn, 'D'))
                 : sequence(targetColumn - editor.column, 'C');
-        std::string fromStart = "\r" + (targetColumn > 0 ? sequence(targetColumn, 'C') : "");
+        // Built by appending: g++ 12 at -O3 takes "\r" + a temporary for an overlapping copy.
+        std::string fromStart = "\r";
+        if (targetColumn > 0) {
+            fromStart += sequence(targetColumn, 'C');
+        }
         screen += fromStart.size() < relative.size() ? fromStart : relative;
         editor.column = targetColumn;
     }
