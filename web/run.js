@@ -114,6 +114,7 @@ export class Run {
           }, milliseconds),
         );
       },
+      columns: () => this.terminal.cols,
       ended: (exitCode) => {
         if (this.ended) {
           return;

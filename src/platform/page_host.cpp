@@ -24,6 +24,10 @@ EM_ASYNC_JS(void, vrdolHostSleep, (int milliseconds), {
     await Module.host.sleep(milliseconds);
 });
 
+EM_JS(int, vrdolHostColumns, (), {
+    return Module.host.columns();
+});
+
 EM_JS(void, vrdolHostEnded, (int exitCode), {
     Module.host.ended(exitCode);
 });
@@ -48,6 +52,8 @@ struct JavaScriptHost : PageHost {
     }
 
     void sleep(int milliseconds) override { vrdolHostSleep(milliseconds); }
+
+    int columns() override { return vrdolHostColumns(); }
 };
 
 }  // namespace

@@ -3,36 +3,39 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "platform/encoding.h"
+#include "platform/key_decoder.h"
+#include "platform/line_editor.h"
 #include "platform/terminal_codes.h"
+#include "platform/word_wrapper.h"
 
 namespace vrdol {
 
 namespace {
 
-constexpr char kEnter = '\r';
-constexpr char kLineFeed = '\n';
-constexpr char kBackspace = '\x7f';
-constexpr char kCtrlH = '\b';
-constexpr char kCtrlD = '\x04';
-constexpr char kTab = '\t';
-constexpr char kEscape = '\x1b';
-
-// Removes the last whole UTF-8 character of `line` (its lead byte and continuation bytes).
-void dropLastCharacter(std::string& line) {
-    while (!line.empty()) {
-        const auto byte = static_cast<unsigned char>(line.back());
-        line.pop_back();
-        if ((byte & 0xC0) != 0x80) {
-            return;
-        }
+// The keys of one key press of the page: the page sends each key whole, so nothing of it is
+// left open for the next one. An empty text is the end of the input.
+std::vector<KeyEvent> decodeKey(std::string_view key) {
+    std::vector<KeyEvent> keys;
+    if (key.empty()) {
+        keys.push_back({Key::InputEnded, {}});
+        return keys;
     }
+    KeyDecoder decoder;
+    for (char byte : key) {
+        decodeKeyByte(decoder, static_cast<unsigned char>(byte), keys);
+    }
+    if (keyPending(decoder)) {
+        finishKey(decoder, keys);
+    }
+    return keys;
 }
 
 class WebConsole : public Console {
   public:
-    explicit WebConsole(PageHost& host) : host_(host) {}
+    explicit WebConsole(PageHost& host) : host_(host), wrapper_(startWrapper(host.columns())) {}
     ~WebConsole() override { flush(); }
 
     WebConsole(const WebConsole&) = delete;
@@ -44,14 +47,23 @@ class WebConsole : public Console {
             return;
         }
         color_ = color;
-        pending_ += escape;
+        wrapText(wrapper_, escape, pending_);
     }
 
-    void write(std::string_view text) override { pending_ += encodeForTerminal(text); }
-    void clearScreen() override { pending_ += kClearScreen; }
+    void write(std::string_view text) override {
+        wrapText(wrapper_, encodeForTerminal(text), pending_);
+    }
+
+    void clearScreen() override {
+        flushWrap(wrapper_, pending_);
+        pending_ += kClearScreen;
+        restartRow(wrapper_, 0);
+    }
 
     void moveCursor(int column, int row) override {
+        flushWrap(wrapper_, pending_);
         pending_ += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+        restartRow(wrapper_, column - 1);
     }
 
     std::optional<std::string> readLine() override;
@@ -83,61 +95,56 @@ class WebConsole : public Console {
     }
 
   private:
+    // Everything written so far, held-back spaces and word ends too, goes to the page.
     void flush() {
+        flushWrap(wrapper_, pending_);
         if (!pending_.empty()) {
             host_.show(pending_);
             pending_.clear();
         }
     }
 
-    // Shows at once what the typing did to the line.
-    void echo(std::string_view text) {
-        pending_ += text;
-        flush();
-    }
-
     PageHost& host_;
+    WordWrapper wrapper_;
     bool inputEnded_ = false;
     std::optional<Color> color_;  // none until the first change
     std::string pending_;         // output not yet shown
     std::mt19937 generator_;
 };
 
-// The plain line input of a terminal: typing goes in at the end and is echoed in the colour in
-// force, Backspace takes back one whole character, Enter ends the line, Ctrl-D on an empty line
-// ends the input. Other control keys and escape sequences (arrows, function keys) are ignored.
-// A key that would make the line longer than a short text is refused, so the screen shows
-// exactly what the game gets.
+// The line is typed in the line editor after what the row already shows (the prompt), in the
+// colour in force. Ctrl-C, which ends the program at a terminal, means nothing in the page.
 std::optional<std::string> WebConsole::readLine() {
     flush();
     if (inputEnded_) {
         return std::nullopt;
     }
-    std::string line;
+    LineSetup setup;
+    setup.prompt = rowForRedraw(wrapper_);
+    setup.startColumn = wrapper_.column;
+    setup.width = wrapper_.width;
+    LineEditor editor = startLine(std::move(setup));
     for (;;) {
-        const std::string key = host_.nextKey(KeyWait::Line);
-        if (key.empty() || (key[0] == kCtrlD && line.empty())) {
-            inputEnded_ = true;
-            echo("\n");
-            return line.empty() ? std::nullopt : std::optional<std::string>(line);
-        }
-        if (key[0] == kEnter || key[0] == kLineFeed) {
-            echo("\n");
-            return line;
-        }
-        if (key[0] == kBackspace || key[0] == kCtrlH) {
-            if (!line.empty()) {
-                dropLastCharacter(line);
-                echo("\b \b");
+        for (const KeyEvent& key : decodeKey(host_.nextKey(KeyWait::Line))) {
+            if (key.key == Key::Interrupt) {
+                continue;
             }
-            continue;
+            std::string screen;
+            const EditStatus status = editLine(editor, key, screen);
+            if (!screen.empty()) {
+                host_.show(screen);
+            }
+            if (key.key == Key::InputEnded || status == EditStatus::EndOfInput) {
+                inputEnded_ = true;
+            }
+            if (status == EditStatus::Done) {
+                restartRow(wrapper_, 0);
+                return editor.line;
+            }
+            if (status == EditStatus::EndOfInput) {
+                return std::nullopt;
+            }
         }
-        const bool control = static_cast<unsigned char>(key[0]) < 0x20 || key[0] == kEscape;
-        if ((control && key[0] != kTab) || line.size() + key.size() > kMaxLineBytes) {
-            continue;
-        }
-        line += key;
-        echo(encodeForTerminal(key));
     }
 }
 

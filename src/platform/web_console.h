@@ -27,10 +27,13 @@ struct PageHost {
     virtual std::string nextKey(KeyWait wait) = 0;
     // Waits `milliseconds` while the page goes on running.
     virtual void sleep(int milliseconds) = 0;
+    // The columns of the page's terminal, at which what the game writes is wrapped.
+    virtual int columns() = 0;
 };
 
 // Opens the console that draws on `host`'s terminal and reads its keys; `host` must outlive it.
-// Output is shown before every wait and when the console is destroyed.
+// What the game writes is wrapped at word boundaries to the terminal's columns and shown before
+// every wait and when the console is destroyed; lines are typed in the shared line editor.
 std::unique_ptr<Console> openWebConsole(PageHost& host);
 
 }  // namespace vrdol

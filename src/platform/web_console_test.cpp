@@ -18,6 +18,7 @@ struct ScriptedPage : PageHost {
     std::string shown;
     std::deque<std::string> keys;
     int asked = 0;
+    int width = 80;
 
     explicit ScriptedPage(std::vector<std::string> typed = {}) : keys(typed.begin(), typed.end()) {}
 
@@ -35,6 +36,7 @@ struct ScriptedPage : PageHost {
     void sleep(int milliseconds) override {
         shown += "{SLEEP " + std::to_string(milliseconds) + "}";
     }
+    int columns() override { return width; }
 };
 
 // What the page was shown during line reads, without the wait markers: the echo.
@@ -51,39 +53,45 @@ std::string echoOf(const ScriptedPage& page) {
     return echo;
 }
 
-TEST(WebConsoleTest, TypingMakesTheLineAndItsEcho) {
+TEST(WebConsoleTest, ThePageKeysEditTheLine) {
     struct Case {
         const char* name;
         std::vector<std::string> keys;
         std::optional<std::string> line;
-        std::string echo;
     };
     const std::vector<Case> cases = {
-        {"Enter ends the line", {"j", "d", "i", "\r"}, "jdi", "jdi\n"},
-        {"Backspace takes a whole UTF-8 letter",
-         {"a", "\xC4\x8D", "\x7f", "\r"},
-         "a",
-         "a\xC4\x8D\b \b\n"},
-        {"Backspace on an empty line does nothing", {"\x7f", "\b", "x", "\r"}, "x", "x\n"},
-        {"arrows, Escape and control keys are ignored",
-         {"\x1b[A", "\x1bOP", "\x1b", "\x01", "x", "\x1bx", "\r"},
-         "x",
-         "x\n"},
-        {"Tab is typing", {"a", "\t", "b", "\r"}, "a\tb", "a\tb\n"},
-        {"Ctrl-D within a line is ignored", {"a", "\x04", "\r"}, "a", "a\n"},
-        {"Ctrl-D on an empty line ends the input", {"\x04", "x", "\r"}, std::nullopt, "\n"},
-        {"the end of the input keeps what was typed", {"ab"}, "ab", "ab\n"},
-        {"the end of the input on an empty line", {}, std::nullopt, "\n"},
-        // U+009B is a control character to terminals: the echo shows its bytes as the code page's
-        // letters, \xC2 as a box corner and \x9B as T with a caron.
-        {"the echo is safe", {"\xC2\x9B", "\r"}, "\xC2\x9B", "\xE2\x94\xAC\xC5\xA4\n"},
+        {"Enter ends the line", {"j", "d", "i", "\r"}, "jdi"},
+        {"Backspace takes a whole UTF-8 letter", {"a", "\xC4\x8D", "\x7f", "\r"}, "a"},
+        {"Left and Home are escape sequences of their own",
+         {"c", "\x1b[D", "b", "\x1b[H", "a", "\r"},
+         "abc"},
+        {"function keys, Alt with a key and Escape are ignored",
+         {"\x1bOP", "\x1b[15~", "\x1bx", "\x1b", "x", "\r"},
+         "x"},
+        {"Ctrl-C ends nothing in the page", {"a", "\x03", "b", "\r"}, "ab"},
+        {"Ctrl-D on an empty line ends the input", {"\x04", "x", "\r"}, std::nullopt},
+        {"the end of the input keeps what was typed", {"a", "b"}, "ab"},
+        {"the end of the input on an empty line", {}, std::nullopt},
     };
     for (const Case& c : cases) {
         ScriptedPage page(c.keys);
         auto console = openWebConsole(page);
         EXPECT_EQ(console->readLine(), c.line) << c.name;
-        EXPECT_EQ(echoOf(page), c.echo) << c.name;
+        if (!c.line || c.keys.back() != "\r") {
+            const int asked = page.asked;
+            EXPECT_EQ(console->readLine(), std::nullopt) << c.name << ": the end is remembered";
+            EXPECT_EQ(page.asked, asked) << c.name << ": nobody is asked for keys after the end";
+        }
     }
+}
+
+TEST(WebConsoleTest, TypingAtTheEndEchoesOnlyWhatIsTypedAndSafely) {
+    // U+009B is a control character to terminals: the echo shows its bytes as the code page's
+    // letters, \xC2 as a box corner and \x9B as T with a caron.
+    ScriptedPage page({"j", "\xC4\x8D", "\xC2\x9B", "\r"});
+    auto console = openWebConsole(page);
+    EXPECT_EQ(console->readLine(), "j\xC4\x8D\xC2\x9B");
+    EXPECT_EQ(echoOf(page), "j\xC4\x8D\xE2\x94\xAC\xC5\xA4\n");
 }
 
 TEST(WebConsoleTest, TheLineStopsAtAShortTextAndShowsOnlyWhatItKeeps) {
@@ -96,7 +104,41 @@ TEST(WebConsoleTest, TheLineStopsAtAShortTextAndShowsOnlyWhatItKeeps) {
     auto console = openWebConsole(page);
     const std::string expected = std::string(254, 'x') + "y";
     EXPECT_EQ(console->readLine(), expected);
-    EXPECT_EQ(echoOf(page), expected + "\n");
+    const std::string echo = echoOf(page);
+    EXPECT_EQ(echo.find_first_not_of("xy\a\n"), std::string::npos) << echo;
+}
+
+TEST(WebConsoleTest, TextWrapsAtThePagesColumnsFromWhereTheCursorIs) {
+    struct Case {
+        const char* name;
+        void (*before)(Console&);
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"at a word boundary", [](Console&) {}, "Jsi v mistnosti\nNamesti a dal\n"},
+        {"a cleared screen starts a fresh row",
+         [](Console& console) {
+             console.write("123456789");
+             console.clearScreen();
+         },
+         "123456789\x1b[H\x1b[2JJsi v mistnosti\nNamesti a dal\n"},
+        {"a placed cursor starts where it is put",
+         [](Console& console) {
+             console.write("123456789");
+             console.moveCursor(3, 5);
+         },
+         "123456789\x1b[5;3HJsi v mistnosti\nNamesti a dal\n"},
+    };
+    for (const Case& c : cases) {
+        ScriptedPage page;
+        page.width = 20;
+        {
+            auto console = openWebConsole(page);
+            c.before(*console);
+            console->write("Jsi v mistnosti Namesti a dal\n");
+        }
+        EXPECT_EQ(page.shown, c.shown) << c.name;
+    }
 }
 
 TEST(WebConsoleTest, EverythingWrittenIsShownBeforeEachWait) {

@@ -136,7 +136,14 @@ describe("the browser edition", () => {
       await typeLine(page, "x4", false);
       await waitForState(page, "line");
       assert.equal(lastLine(await screenLines(page)), "Tvoje volba: 4");
-      await page.keyboard.press("Enter");
+      // The line editor at work: Home, then a letter before the 4, makes no choice.
+      await page.keyboard.press("Home");
+      await typeLine(page, "x");
+      await waitForState(page, "line");
+      const lines = await screenLines(page);
+      assert.ok(lines.includes("Tvoje volba: x4"), "the edited line as typed");
+      assert.equal(lastLine(lines), "Tvoje volba: ", "no choice: the menu again");
+      await typeLine(page, "4");
       await waitForState(page, "ended");
       assert.equal(await page.$eval("#ended", (panel) => panel.hidden), false);
     }));
@@ -164,6 +171,16 @@ describe("the browser edition", () => {
       assert.equal(await play(page, village), false, "nothing in the village can end the game");
       const lines = await screenLines(page);
       assert.ok(lines.includes("Jmeno:      Jirka"), "the name typed ahead is the hero's");
+      const description = lines.lastIndexOf("Jsi v mistnosti Namesti") + 2;
+      assert.deepEqual(
+        lines.slice(description, description + 3),
+        [
+          "Popis mistnosti: Náměstí Vrdolu je tiché a prázdné. Od té doby, co z hory zmizel",
+          "Krystal, neteče voda a lidé se bojí vyjít z domů. Cesta na sever vede do lesa a",
+          "k dolu.",
+        ],
+        "the description wraps at word boundaries at the terminal's 80 columns",
+      );
       for (const success of ["Dal sis predmet do inventare", "vzal si predmet", "Vypil jsi lahvicku"]) {
         assert.ok(lines.includes(success), success);
       }
