@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the fuzz targets: fuzz/corpus/world/ and fuzz/corpus/game/.
+"""Writes the seed corpus of the fuzz targets: fuzz/corpus/world/, check/ and game/.
 
 The world seeds are the shipped worlds, the golden cases' worlds and a few small worlds, each
-showing one rule of the format. The game seeds are the golden cases' runs and a few scripted
+showing one rule of the format; the checker's seeds are the same and its test worlds. The game seeds are the golden cases' runs and a few scripted
 games of the shipped world, in the game target's input format (see game_input.h). Run it from
 anywhere; it overwrites the seeds it writes and leaves every other corpus file alone.
 """
@@ -84,13 +84,20 @@ SCRIPTS = {
 def main():
     (CORPUS / "world").mkdir(parents=True, exist_ok=True)
     (CORPUS / "game").mkdir(parents=True, exist_ok=True)
-    for path in sorted((ROOT / "data").glob("*.xml")):
-        (CORPUS / "world" / f"shipped_{path.stem}").write_bytes(path.read_bytes())
-    for name, world in SMALL_WORLDS.items():
-        (CORPUS / "world" / name).write_bytes(world)
-    for name, worlds, seed in golden_cases():
-        for world in worlds:
-            (CORPUS / "world" / f"golden_{name}_{world.stem}").write_bytes(world.read_bytes())
+    (CORPUS / "check").mkdir(parents=True, exist_ok=True)
+    # The checker reads the same world files as the loader.
+    for target in ("world", "check"):
+        for path in sorted((ROOT / "data").glob("*.xml")):
+            (CORPUS / target / f"shipped_{path.stem}").write_bytes(path.read_bytes())
+        for name, world in SMALL_WORLDS.items():
+            (CORPUS / target / name).write_bytes(world)
+        for name, worlds, _ in golden_cases():
+            for world in worlds:
+                (CORPUS / target / f"golden_{name}_{world.stem}").write_bytes(world.read_bytes())
+        for path in sorted((ROOT / "src" / "checker" / "testdata").glob("*.xml")):
+            if target == "check":
+                (CORPUS / target / f"checker_{path.stem}").write_bytes(path.read_bytes())
+    for name, _, seed in golden_cases():
         (CORPUS / "game" / f"golden_{name}").write_bytes(seed)
     draws = [50, 7, 3, 99, 1, 0, 65535, 2, 40000, 5] * 20
     for name, lines in SCRIPTS.items():
