@@ -5,6 +5,7 @@
 #include "checker/attribute_checks.h"
 
 #include "checker/finding.h"
+#include "checker/nearest_name.h"
 #include "text/text.h"
 #include "world/attributes.h"
 #include "world/doors.h"
@@ -34,6 +35,17 @@ void checkUnknown(const PlacedTag& tag, const TagAttribute& attribute,
     if (end != std::string_view::npos && end + 1 < name.size() &&
         attributeCode(name.substr(0, end + 1)) != KEYWORD_UNKNOWN) {
         message += " (mezera pred '=' patri ke jmenu atributu)";
+    } else {
+        std::vector<std::string_view> known;
+        for (const KeywordEntry& entry : attributeTable()) {
+            if (!entry.text.empty()) {
+                known.push_back(entry.text);
+            }
+        }
+        std::size_t budget = kSuggestionBudget;
+        if (const auto nearest = nearestName(name, known, budget)) {
+            message += " (asi melo byt " + *nearest + ")";
+        }
     }
     warn(findings, tag, attribute, std::move(message));
 }

@@ -45,10 +45,10 @@ TEST(CheckerProgram, FindingsComeOneALineSortedByPositionWithExitCode1) {
     EXPECT_EQ(result.out,
               file +
                   ":1:20: error: dvere 'Sklp' vedou do mistnosti, ktera neexistuje; hra je "
-                  "povede do prvni mistnosti souboru 'Brana'\n" +
+                  "povede do prvni mistnosti souboru 'Brana' (asi melo byt 'Sklep')\n" +
                   file +
                   ":2:3: error: prvek 'ROOMS' hra nezna; vypise \"Chyba v XML souboru\" a "
-                  "prvek preskoci\n" +
+                  "prvek preskoci (asi melo byt ROOM)\n" +
                   file + ":4:1: warning: do mistnosti 'Sklep' se hrac od startu nedostane\n" +
                   file +
                   ":4:1: warning: cilova mistnost 'Sklep' je nedosazitelna: vyhru prinese jen "

@@ -231,6 +231,64 @@ TEST(CheckerFindings, TheStartAndTheDoors) {
     }
 }
 
+TEST(CheckerFindings, ANameNearAKnownOneIsSuggested) {
+    const Case cases[] = {
+        {"an attribute, an element and a door one or two edits from a known name",
+         "<ROOM NAME=\"Sal\" DOORS=\"Sklep Zbrojnce\" ATTAK=\"1\">\n"
+         "<ROMM NAME=\"x\"/>\n"
+         "</ROOM>\n"
+         "<ROOM NAME=\"Zbrojnice\" DOORS=\"Sal\"/>\n" +
+             kSklep + kHero,
+         {{"1:18 error",
+           "dvere 'Zbrojnce' vedou do mistnosti, ktera neexistuje; hra je povede "
+           "do prvni mistnosti souboru 'Sal' (asi melo byt 'Zbrojnice')"},
+          {"1:41 warning", "atribut 'ATTAK' hra nezna a preskoci ho (asi melo byt ATTACK)"},
+          {"2:1 error",
+           "prvek 'ROMM' hra nezna; vypise \"Chyba v XML souboru\" a prvek "
+           "preskoci (asi melo byt ROOM)"},
+          {"4:1 warning", "do mistnosti 'Zbrojnice' se hrac od startu nedostane"}}},
+        {"letters beyond ASCII in another case; names too far, or as far as they are long, "
+         "get no suggestion",
+         "<ROOM NAME=\"Sal\" DOORS=\"Sklep V\xC4\x9A\xC5\xBD Kuchyn XY\" FOO=\"1\">\n"
+         "</ROOM>\n"
+         "<ROOM NAME=\"v\xC4\x9B\xC5\xBE\" DOORS=\"Sal\"/>\n"
+         "<ROOM NAME=\"Jidelna\" DOORS=\"Sal\"/>\n"
+         "<ROOM NAME=\"AB\" DOORS=\"Sal\"/>\n" +
+             kSklep + kHero,
+         {{"1:18 warning", "jmeno dveri 'V\\xC4\\x9A\\xC5\\xBD' obsahuje znak mimo ASCII"},
+          {"1:18 error",
+           "dvere 'V\\xC4\\x9A\\xC5\\xBD' vedou do mistnosti, ktera neexistuje; "
+           "hra je povede do prvni mistnosti souboru 'Sal' (asi melo byt "
+           "'v\\xC4\\x9B\\xC5\\xBE')"},
+          {"1:18 error",
+           "dvere 'Kuchyn' vedou do mistnosti, ktera neexistuje; hra je povede do "
+           "prvni mistnosti souboru 'Sal'"},
+          {"1:18 error",
+           "dvere 'XY' vedou do mistnosti, ktera neexistuje; hra je povede do "
+           "prvni mistnosti souboru 'Sal'"},
+          {"1:48 warning", "atribut 'FOO' hra nezna a preskoci ho"},
+          {"3:1 warning", "do mistnosti 'v\\xC4\\x9B\\xC5\\xBE' se hrac od startu nedostane"},
+          {"4:1 warning", "do mistnosti 'Jidelna' se hrac od startu nedostane"},
+          {"5:1 warning", "do mistnosti 'AB' se hrac od startu nedostane"}}},
+    };
+    for (const Case& c : cases) {
+        expectFindings(c);
+        // And no other finding suggests a name.
+        std::size_t expected = 0;
+        for (const Expected& finding : c.findings) {
+            expected += finding.key.find("(asi melo byt") != std::string::npos ? 1 : 0;
+        }
+        std::istringstream in(c.world);
+        CheckedWorld world;
+        loadWorldStream(in, world);
+        std::size_t suggested = 0;
+        for (const Finding& finding : checkWorld(world)) {
+            suggested += finding.message.find("(asi melo byt") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(suggested, expected) << c.what;
+    }
+}
+
 TEST(CheckerFindings, RoomsGoalsAndFightsThePlayerCannotReachOrEnd) {
     const Case cases[] = {
         {"a room no door leads to",

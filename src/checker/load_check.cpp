@@ -6,6 +6,7 @@
 
 #include "checker/attribute_checks.h"
 #include "checker/names.h"
+#include "checker/nearest_name.h"
 #include "checker/world_checks.h"
 #include "text/text.h"
 #include "world/attributes.h"
@@ -128,6 +129,13 @@ void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& 
                                   " hra nezna; vypise \"Chyba v XML souboru\" a prvek preskoci";
             if (!tag.tag.name.empty() && tag.tag.name.back() == '/') {
                 message += " (pred '/' chybi mezera)";
+            } else {
+                static const std::vector<std::string_view> kElements = {
+                    "ROOM", "CREATURE", "ITEM", "HERO", "DESC", "WORLD"};
+                std::size_t budget = kSuggestionBudget;
+                if (const auto nearest = nearestName(tag.tag.name, kElements, budget)) {
+                    message += " (asi melo byt " + *nearest + ")";
+                }
             }
             error(world, tag, std::move(message));
             break;

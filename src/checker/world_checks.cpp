@@ -1,6 +1,7 @@
 // The loaded world as a whole: where the hero starts, where the doors lead, which rooms and
 // goals the player can reach.
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,6 +10,7 @@
 #include "checker/attribute_checks.h"
 #include "checker/fights.h"
 #include "checker/names.h"
+#include "checker/nearest_name.h"
 #include "text/text.h"
 #include "world/attributes.h"
 
@@ -31,7 +33,31 @@ const Room* roomNamed(const CheckedWorld& world, std::string_view name) {
     return nullptr;
 }
 
-void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
+// The room names a misspelt door or START is held against, with what comparing may cost.
+struct RoomNames {
+    std::vector<std::string_view> names;  // in file order
+    std::size_t budget = kSuggestionBudget;
+    std::unordered_map<std::string, std::optional<std::string>> asked;  // by the name asked
+};
+
+RoomNames roomNamesOf(const std::vector<const Room*>& rooms) {
+    RoomNames known;
+    for (const Room* room : rooms) {
+        known.names.push_back(room->name);
+    }
+    return known;
+}
+
+// " (asi melo byt 'Zbrojnice')" when a room's name is near `name`, else nothing.
+std::string roomSuggestion(RoomNames& known, const std::string& name) {
+    auto asked = known.asked.find(name);
+    if (asked == known.asked.end()) {
+        asked = known.asked.emplace(name, nearestName(name, known.names, known.budget)).first;
+    }
+    return asked->second ? " (asi melo byt " + inQuotes(*asked->second) + ")" : std::string();
+}
+
+void checkStart(const CheckedWorld& world, RoomNames& known, std::vector<Finding>& findings) {
     const std::string refusal = "; hra svet odmitne (\"Svet nema startovni mistnost\")";
     const HeroPlace& hero = world.heroPlace;
     if (!hero.present) {
@@ -56,6 +82,8 @@ void checkStart(const CheckedWorld& world, std::vector<Finding>& findings) {
                               inQuotes(start->name);
         if (roomNamed(world, name) != nullptr) {
             message += " (mistnost toho jmena stoji az za HERO)";
+        } else {
+            message += roomSuggestion(known, name);
         }
         addFinding(findings, hero.start, SEVERITY_ERROR, std::move(message));
     }
@@ -82,7 +110,8 @@ void checkCurrentLife(const CheckedWorld& world, std::vector<Finding>& findings)
     }
 }
 
-void checkDoors(const CheckedWorld& world, const Room& room, std::vector<Finding>& findings) {
+void checkDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
+                std::vector<Finding>& findings) {
     const RoomPlace* place = world.rooms.find(&room);
     const TextPosition position = place == nullptr ? TextPosition{} : place->doors;
     for (const Door& door : room.doors) {
@@ -95,9 +124,9 @@ void checkDoors(const CheckedWorld& world, const Room& room, std::vector<Finding
                       "dvere s prazdnym jmenem (DOORS je prazdne, nebo zacina ci konci "
                       "mezerou)")
                 : "dvere " + inQuotes(door.name) + " vedou do mistnosti, ktera neexistuje";
-        addFinding(
-            findings, position, SEVERITY_ERROR,
-            what + "; hra je povede do prvni mistnosti souboru " + inQuotes(door.target->name));
+        addFinding(findings, position, SEVERITY_ERROR,
+                   what + "; hra je povede do prvni mistnosti souboru " +
+                       inQuotes(door.target->name) + roomSuggestion(known, door.name));
     }
 }
 
@@ -249,10 +278,11 @@ TextPosition positionOf(const CheckedWorld& world, const Item* item) {
 
 void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) {
     const std::vector<const Room*> rooms = roomsInFileOrder(world);
-    checkStart(world, findings);
+    RoomNames known = roomNamesOf(rooms);
+    checkStart(world, known, findings);
     checkCurrentLife(world, findings);
     for (const Room* room : rooms) {
-        checkDoors(world, *room, findings);
+        checkDoors(world, *room, known, findings);
     }
     checkDuplicateNames(world, rooms, findings);
     const Room* start = world.hero.room;
