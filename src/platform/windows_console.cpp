@@ -1,7 +1,8 @@
 // The real console on Windows: the process's standard input and output, a console window or
-// pipes and files. It behaves as the POSIX terminal console does: UTF-8 text, colours (escape
-// sequences, or text attributes on consoles without them), and on pipes the game's bytes only,
-// with every line read written back.
+// pipes and files. It behaves as the POSIX terminal console does: UTF-8 text wrapped at the
+// window's width, colours, lines typed into the one line editor; and on pipes the game's bytes
+// only, with every line read written back. A console without escape sequences (older Windows)
+// gets its colours as text attributes, wraps by itself and edits lines with its own line input.
 #include <windows.h>
 
 #include <algorithm>
@@ -9,14 +10,17 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/encoding.h"
+#include "platform/line_editor.h"
 #include "platform/line_split.h"
 #include "platform/terminal_codes.h"
 #include "platform/terminal_console.h"
 #include "platform/windows_guard.h"
 #include "platform/windows_keys.h"
 #include "platform/windows_text.h"
+#include "platform/word_wrapper.h"
 
 namespace vrdol {
 
@@ -33,10 +37,17 @@ class WindowsConsole : public Console {
     WindowsConsole()
         : input_(::GetStdHandle(STD_INPUT_HANDLE)),
           output_(::GetStdHandle(STD_OUTPUT_HANDLE)),
-          abilities_(guardConsole(input_, output_)) {}
+          abilities_(guardConsole(input_, output_)),
+          wraps_(abilities_.outputIsConsole && abilities_.virtualTerminal),
+          wrapper_(startWrapper(wraps_ ? windowWidth() : 0)) {}
 
     ~WindowsConsole() override {
-        flush();
+        showAll();
+        if (wraps_ && wrapper_.column != 0) {
+            pending_ += '\n';  // the shell's prompt gets a row of its own
+            restartRow(wrapper_, 0);
+            flush();
+        }
         releaseConsole();
     }
 
@@ -46,7 +57,12 @@ class WindowsConsole : public Console {
     void setColor(Color color) override;
 
     void write(std::string_view text) override {
-        pending_ += encodeForTerminal(text);
+        if (wraps_) {
+            followWidth();
+            wrapText(wrapper_, encodeForTerminal(text), pending_);
+        } else {
+            pending_ += encodeForTerminal(text);
+        }
         if (pending_.size() >= kFlushThreshold) {
             flush();
         }
@@ -58,7 +74,7 @@ class WindowsConsole : public Console {
     void waitKey() override;
 
     void pause(int milliseconds) override {
-        flush();
+        showAll();
         if (milliseconds > 0) {
             ::Sleep(static_cast<DWORD>(milliseconds));
         }
@@ -78,17 +94,30 @@ class WindowsConsole : public Console {
 
   private:
     void flush();
+    void showAll();
+    int windowWidth() const;
+    int bufferWidth() const;
+    void followWidth();
     bool nextByte(char& byte);
     std::optional<std::string> readConsoleLine();
+    std::optional<std::string> editLineHere();
+    bool nextKey(KeyEvent& key, LineEditor& editor);
 
     HANDLE input_;
     HANDLE output_;
     ConsoleAbilities abilities_;
+    bool wraps_;  // the game wraps its output (a console with escape sequences)
+    WordWrapper wrapper_;
+    bool widthKnown_ = false;  // the window's width was asked since the last flush
     bool inputEnded_ = false;
     std::optional<Color> color_;  // none set yet
     std::string pending_;         // output not yet written
     std::string unread_;          // piped input read but not yet taken
     std::size_t unreadAt_ = 0;
+    ConsoleKeys keyState_;
+    std::vector<KeyEvent> keys_;  // keys of one console event not yet taken
+    std::size_t keysAt_ = 0;
+    std::vector<std::string> history_;  // the lines typed so far, oldest first
     std::mt19937 generator_;
 };
 
@@ -104,6 +133,38 @@ void WindowsConsole::flush() {
         rest.remove_prefix(written);
     }
     pending_.clear();
+    widthKnown_ = false;
+}
+
+// Everything written so far on the screen, also what the wrapper holds back, before a wait.
+void WindowsConsole::showAll() {
+    if (wraps_) {
+        flushWrap(wrapper_, pending_);
+    }
+    flush();
+}
+
+// The columns the window shows; where the game breaks its lines.
+int WindowsConsole::windowWidth() const {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!::GetConsoleScreenBufferInfo(output_, &info)) {
+        return 0;
+    }
+    return info.srWindow.Right - info.srWindow.Left + 1;
+}
+
+// The columns of the screen buffer; where the console itself goes on to the next row.
+int WindowsConsole::bufferWidth() const {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    return ::GetConsoleScreenBufferInfo(output_, &info) ? info.dwSize.X : 0;
+}
+
+// The window's width after the player resized it, for the rows from the next one on.
+void WindowsConsole::followWidth() {
+    if (!widthKnown_) {
+        setWrapWidth(wrapper_, windowWidth());
+        widthKnown_ = true;
+    }
 }
 
 void WindowsConsole::setColor(Color color) {
@@ -113,7 +174,7 @@ void WindowsConsole::setColor(Color color) {
     }
     color_ = color;
     if (abilities_.virtualTerminal) {
-        pending_ += escape;
+        wrapText(wrapper_, escape, pending_);
         return;
     }
     // The PC colour numbers are the console's foreground attribute bits (blue 1, green 2,
@@ -129,7 +190,9 @@ void WindowsConsole::clearScreen() {
         return;
     }
     if (abilities_.virtualTerminal) {
+        flushWrap(wrapper_, pending_);
         pending_ += kClearScreen;
+        restartRow(wrapper_, 0);
         return;
     }
     flush();
@@ -150,7 +213,9 @@ void WindowsConsole::moveCursor(int column, int row) {
         return;
     }
     if (abilities_.virtualTerminal) {
+        flushWrap(wrapper_, pending_);
         pending_ += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+        restartRow(wrapper_, column > 0 ? column - 1 : 0);
         return;
     }
     flush();
@@ -208,9 +273,12 @@ std::optional<std::string> WindowsConsole::readConsoleLine() {
 }
 
 std::optional<std::string> WindowsConsole::readLine() {
-    flush();
+    showAll();
     if (inputEnded_) {
         return std::nullopt;
+    }
+    if (abilities_.editsLines) {
+        return editLineHere();
     }
     if (abilities_.inputIsConsole) {
         return readConsoleLine();
@@ -225,7 +293,7 @@ std::optional<std::string> WindowsConsole::readLine() {
 }
 
 void WindowsConsole::waitKey() {
-    flush();
+    showAll();
     if (inputEnded_ || !abilities_.inputIsConsole) {
         return;
     }
@@ -237,6 +305,72 @@ void WindowsConsole::waitKey() {
             return;
         }
     } while (got == 0 || !isKeyPress(record));
+}
+
+// The next key for the line editor, from the keys of the last console event or from new events;
+// a resized window draws the line again at its new width. Key::InputEnded when the console
+// gives no more events.
+bool WindowsConsole::nextKey(KeyEvent& key, LineEditor& editor) {
+    while (keysAt_ == keys_.size()) {
+        keys_.clear();
+        keysAt_ = 0;
+        INPUT_RECORD record{};
+        DWORD got = 0;
+        if (!::ReadConsoleInputW(input_, &record, 1, &got)) {
+            inputEnded_ = true;
+            key = KeyEvent{Key::InputEnded, {}};
+            return false;
+        }
+        if (got == 1 && record.EventType == KEY_EVENT) {
+            translateKeyEvent(record.Event.KeyEvent, keyState_, keys_);
+        } else if (got == 1 && record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+            setWrapWidth(wrapper_, windowWidth());
+            redrawLine(editor, bufferWidth(), pending_);
+            flush();
+        }
+    }
+    key = keys_[keysAt_++];
+    return true;
+}
+
+// One line typed into the line editor right after the prompt the wrapper holds.
+std::optional<std::string> WindowsConsole::editLineHere() {
+    LineSetup setup;
+    setup.width = bufferWidth();
+    if (wrapper_.column >= setup.width) {
+        pending_ += '\n';  // the prompt filled its row: the typing starts the next one
+        restartRow(wrapper_, 0);
+    }
+    setup.prompt = rowForRedraw(wrapper_);
+    setup.startColumn = wrapper_.column;
+    setup.history = &history_;
+    LineEditor editor = startLine(std::move(setup));
+    for (;;) {
+        KeyEvent key;
+        nextKey(key, editor);
+        const EditStatus status = editLine(editor, key, pending_);
+        if (status == EditStatus::Editing) {
+            flush();
+            continue;
+        }
+        if (status == EditStatus::Interrupted) {
+            // Ctrl-C is a console event here, so this comes only if the player turned that off.
+            flush();
+            ::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+            continue;
+        }
+        if (status == EditStatus::EndOfInput) {
+            inputEnded_ = true;
+            flush();
+            return std::nullopt;
+        }
+        restartRow(wrapper_, 0);
+        flush();
+        if (!editor.line.empty() && (history_.empty() || history_.back() != editor.line)) {
+            history_.push_back(editor.line);
+        }
+        return editor.line;
+    }
 }
 
 }  // namespace

@@ -86,11 +86,17 @@ ConsoleAbilities guardConsole(HANDLE input, HANDLE output) {
     if (found.abilities.outputIsConsole) {
         setOutputModes();
     }
+    found.abilities.editsLines = found.abilities.inputIsConsole &&
+                                 found.abilities.outputIsConsole && found.abilities.virtualTerminal;
     if (found.abilities.inputIsConsole) {
-        // Ctrl-C stays a console event (it ends the game), lines are edited and echoed by the
-        // console; the rest of the modes (quick edit, insert) stay as the player set them.
-        ::SetConsoleMode(input, found.inputMode | ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT |
-                                    ENABLE_ECHO_INPUT);
+        // Ctrl-C stays a console event (it ends the game); the rest of the modes (quick edit,
+        // insert) stay as the player set them.
+        // Keys come as key codes, never as escape sequences.
+        const DWORD lineModes = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT;
+        const DWORD kept = found.inputMode & ~ENABLE_VIRTUAL_TERMINAL_INPUT;
+        const DWORD modes = found.abilities.editsLines ? (kept & ~lineModes) | ENABLE_WINDOW_INPUT
+                                                       : kept | lineModes;
+        ::SetConsoleMode(input, modes | ENABLE_PROCESSED_INPUT);
     }
     found.handlerInstalled = ::SetConsoleCtrlHandler(onConsoleEvent, TRUE) != 0;
     return found.abilities;

@@ -12,11 +12,14 @@ struct ConsoleAbilities {
     bool inputIsConsole = false;   // else a pipe or a file: bytes, and nobody echoes them
     bool outputIsConsole = false;  // else a pipe or a file: the game's bytes only
     bool virtualTerminal = false;  // the output obeys escape sequences (else text attributes)
+    bool editsLines = false;       // keys come one by one for the line editor (else the console's
+                                   // own line input, on consoles without escape sequences)
     WORD foundAttributes = 0;      // the colours as found; the background is kept from them
 };
 
 // Notes the state of `input` and `output` as found, sets the run's: UTF-8 output, escape
-// sequences where the console takes them, line input with echo; installs the handler of the
+// sequences where the console takes them, keys one by one where the game edits lines (else the
+// console's line input with echo), Ctrl-C as a console event; installs the handler of the
 // console's events. One guard at a time.
 ConsoleAbilities guardConsole(HANDLE input, HANDLE output);
 

@@ -1,5 +1,7 @@
 #include "platform/windows_keys.h"
 
+#include <string>
+
 namespace vrdol {
 
 namespace {
@@ -26,6 +28,64 @@ bool isModifierKey(WORD key) {
     }
 }
 
+// The editor's key of a key that types no character; Ignored for one it has no use for.
+Key keyOfCode(WORD code) {
+    switch (code) {
+        case VK_LEFT:
+            return Key::Left;
+        case VK_RIGHT:
+            return Key::Right;
+        case VK_HOME:
+            return Key::Home;
+        case VK_END:
+            return Key::End;
+        case VK_UP:
+            return Key::Up;
+        case VK_DOWN:
+            return Key::Down;
+        case VK_DELETE:
+            return Key::Delete;
+        default:
+            return Key::Ignored;
+    }
+}
+
+void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The character the event types, or 0 while it is the first half of a pair (or none at all).
+char32_t typedCharacter(wchar_t unit, ConsoleKeys& state) {
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+        state.highSurrogate = unit;
+        return 0;
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+        const wchar_t high = state.highSurrogate;
+        state.highSurrogate = 0;
+        if (high == 0) {
+            return 0xFFFD;
+        }
+        return 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) + (unit - 0xDC00);
+    }
+    state.highSurrogate = 0;
+    return unit;
+}
+
 }  // namespace
 
 bool isKeyPress(const INPUT_RECORD& record) {
@@ -34,6 +94,43 @@ bool isKeyPress(const INPUT_RECORD& record) {
     }
     const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
     return key.bKeyDown && !isModifierKey(key.wVirtualKeyCode);
+}
+
+void translateKeyEvent(const KEY_EVENT_RECORD& event, ConsoleKeys& state,
+                       std::vector<KeyEvent>& keys) {
+    if (!event.bKeyDown) {
+        return;
+    }
+    const Key byCode = keyOfCode(event.wVirtualKeyCode);
+    const wchar_t unit = event.uChar.UnicodeChar;
+    const DWORD modifiers = event.dwControlKeyState;
+    const bool alt = (modifiers & LEFT_ALT_PRESSED) != 0;
+    const bool ctrl = (modifiers & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0;
+    const int repeats = event.wRepeatCount > 0 ? event.wRepeatCount : 1;
+    if (byCode != Key::Ignored) {
+        keys.insert(keys.end(), static_cast<std::size_t>(repeats), KeyEvent{byCode, {}});
+        return;
+    }
+    if (unit == 0 || (alt && !ctrl)) {
+        return;
+    }
+    const char32_t character = typedCharacter(unit, state);
+    if (character == 0) {
+        return;
+    }
+    for (int i = 0; i < repeats; ++i) {
+        if (character == 0x1A) {
+            keys.push_back(KeyEvent{Key::EndOrDelete, {}});
+            continue;
+        }
+        std::string bytes;
+        appendUtf8(bytes, character);
+        KeyDecoder decoder;
+        for (char byte : bytes) {
+            decodeKeyByte(decoder, static_cast<unsigned char>(byte), keys);
+        }
+        finishKey(decoder, keys);  // a console event is one whole key: a lone Escape too
+    }
 }
 
 }  // namespace vrdol
