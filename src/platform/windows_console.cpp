@@ -70,7 +70,8 @@ class WindowsConsole : public Console {
 
     void clearScreen() override;
     void moveCursor(int column, int row) override;
-    std::optional<std::string> readLine() override;
+    std::optional<std::string> readLine() override { return readLineWith(LineOptions{}); }
+    std::optional<std::string> readLineWith(const LineOptions& options) override;
     void waitKey() override;
 
     void pause(int milliseconds) override {
@@ -100,7 +101,7 @@ class WindowsConsole : public Console {
     void followWidth();
     bool nextByte(char& byte);
     std::optional<std::string> readConsoleLine();
-    std::optional<std::string> editLineHere();
+    std::optional<std::string> editLineHere(const LineOptions& options);
     bool nextKey(KeyEvent& key, LineEditor& editor);
 
     HANDLE input_;
@@ -117,7 +118,7 @@ class WindowsConsole : public Console {
     ConsoleKeys keyState_;
     std::vector<KeyEvent> keys_;  // keys of one console event not yet taken
     std::size_t keysAt_ = 0;
-    std::vector<std::string> history_;  // the lines typed so far, oldest first
+    std::vector<std::string> history_;  // the lines read with history, oldest first
     std::mt19937 generator_;
 };
 
@@ -272,13 +273,13 @@ std::optional<std::string> WindowsConsole::readConsoleLine() {
     return line;
 }
 
-std::optional<std::string> WindowsConsole::readLine() {
+std::optional<std::string> WindowsConsole::readLineWith(const LineOptions& options) {
     showAll();
     if (inputEnded_) {
         return std::nullopt;
     }
     if (abilities_.editsLines) {
-        return editLineHere();
+        return editLineHere(options);
     }
     if (abilities_.inputIsConsole) {
         return readConsoleLine();
@@ -333,8 +334,9 @@ bool WindowsConsole::nextKey(KeyEvent& key, LineEditor& editor) {
     return true;
 }
 
-// One line typed into the line editor right after the prompt the wrapper holds.
-std::optional<std::string> WindowsConsole::editLineHere() {
+// One line typed into the line editor right after the prompt the wrapper holds, with the
+// history and the completion that `options` ask for.
+std::optional<std::string> WindowsConsole::editLineHere(const LineOptions& options) {
     LineSetup setup;
     setup.width = bufferWidth();
     if (wrapper_.column >= setup.width) {
@@ -343,7 +345,8 @@ std::optional<std::string> WindowsConsole::editLineHere() {
     }
     setup.prompt = rowForRedraw(wrapper_);
     setup.startColumn = wrapper_.column;
-    setup.history = &history_;
+    setup.history = options.history ? &history_ : nullptr;
+    setup.completer = options.completer;
     LineEditor editor = startLine(std::move(setup));
     for (;;) {
         KeyEvent key;
@@ -366,7 +369,8 @@ std::optional<std::string> WindowsConsole::editLineHere() {
         }
         restartRow(wrapper_, 0);
         flush();
-        if (!editor.line.empty() && (history_.empty() || history_.back() != editor.line)) {
+        if (options.history && !editor.line.empty() &&
+            (history_.empty() || history_.back() != editor.line)) {
             history_.push_back(editor.line);
         }
         return editor.line;
