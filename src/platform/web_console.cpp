@@ -66,7 +66,8 @@ class WebConsole : public Console {
         restartRow(wrapper_, column - 1);
     }
 
-    std::optional<std::string> readLine() override;
+    std::optional<std::string> readLine() override { return readLineWith(LineOptions{}); }
+    std::optional<std::string> readLineWith(const LineOptions& options) override;
 
     void waitKey() override {
         flush();
@@ -107,22 +108,30 @@ class WebConsole : public Console {
     PageHost& host_;
     WordWrapper wrapper_;
     bool inputEnded_ = false;
-    std::optional<Color> color_;  // none until the first change
-    std::string pending_;         // output not yet shown
+    std::optional<Color> color_;        // none until the first change
+    std::string pending_;               // output not yet shown
+    std::vector<std::string> history_;  // the lines read with history, oldest first
     std::mt19937 generator_;
 };
 
 // The line is typed in the line editor after what the row already shows (the prompt), in the
-// colour in force. Ctrl-C, which ends the program at a terminal, means nothing in the page.
-std::optional<std::string> WebConsole::readLine() {
+// colour in force, with the history of this run and the completion that `options` offer. Ctrl-C,
+// which ends the program at a terminal, means nothing in the page.
+std::optional<std::string> WebConsole::readLineWith(const LineOptions& options) {
     flush();
     if (inputEnded_) {
         return std::nullopt;
+    }
+    if (wrapper_.column >= wrapper_.width) {
+        host_.show("\n");  // the prompt filled its row: the typing starts the next one
+        restartRow(wrapper_, 0);
     }
     LineSetup setup;
     setup.prompt = rowForRedraw(wrapper_);
     setup.startColumn = wrapper_.column;
     setup.width = wrapper_.width;
+    setup.history = options.history ? &history_ : nullptr;
+    setup.completer = options.completer;
     LineEditor editor = startLine(std::move(setup));
     for (;;) {
         for (const KeyEvent& key : decodeKey(host_.nextKey(KeyWait::Line))) {
@@ -137,12 +146,16 @@ std::optional<std::string> WebConsole::readLine() {
             if (key.key == Key::InputEnded || status == EditStatus::EndOfInput) {
                 inputEnded_ = true;
             }
-            if (status == EditStatus::Done) {
-                restartRow(wrapper_, 0);
-                return editor.line;
-            }
             if (status == EditStatus::EndOfInput) {
                 return std::nullopt;
+            }
+            if (status == EditStatus::Done) {
+                restartRow(wrapper_, 0);
+                if (options.history && !editor.line.empty() &&
+                    (history_.empty() || history_.back() != editor.line)) {
+                    history_.push_back(editor.line);
+                }
+                return editor.line;
             }
         }
     }

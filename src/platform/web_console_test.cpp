@@ -94,6 +94,23 @@ TEST(WebConsoleTest, TypingAtTheEndEchoesOnlyWhatIsTypedAndSafely) {
     EXPECT_EQ(echoOf(page), "j\xC4\x8D\xE2\x94\xAC\xC5\xA4\n");
 }
 
+TEST(WebConsoleTest, UpBringsBackTheLinesReadWithHistoryAndTabCompletesFromTheOptions) {
+    ScriptedPage page({"j",      "d",  "i",  " ", "l", "e", "s", "\r",  // a command
+                       "J",      "a",  "\r",                            // a name: no history
+                       "\x1b[A", "\r",  // Up: the command, not the name
+                       "j",      "d",  "i",  " ", "k", "o", "v", "\t", "\r"});
+    auto console = openWebConsole(page);
+    LineOptions command;
+    command.history = true;
+    command.completer = [](std::string_view before) {
+        return Completions{before.rfind(' ') + 1, {"Kovarna", "Kostel"}, false};
+    };
+    EXPECT_EQ(console->readLineWith(command), "jdi les");
+    EXPECT_EQ(console->readLine(), "Ja");
+    EXPECT_EQ(console->readLineWith(command), "jdi les");
+    EXPECT_EQ(console->readLineWith(command), "jdi Kovarna");
+}
+
 TEST(WebConsoleTest, TheLineStopsAtAShortTextAndShowsOnlyWhatItKeeps) {
     std::vector<std::string> keys(254, "x");
     keys.push_back("\xC4\x8D");  // two bytes: the 256th would not fit

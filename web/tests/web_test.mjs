@@ -157,7 +157,7 @@ describe("the browser edition", () => {
       const village = [
         "c",
         "seber studna",
-        "jdi hospoda",
+        "jdi hos\t", // Tab completes the door's name
         "seber kabat",
         "telo kabat",
         "seber pivo",
@@ -188,6 +188,16 @@ describe("the browser edition", () => {
       assert.deepEqual(await colorOf(page, "Jsi v mistnosti Kovarna"), [WHITE, YELLOW]);
       assert.deepEqual(await colorOf(page, "Vypil jsi lahvicku"), [LIGHT_BLUE]);
       assert.deepEqual(await colorOf(page, "seber kladivo"), [LIGHT_GRAY]);
+
+      assert.ok(lines.includes("Co chces delat? jdi Hospoda"), "Tab completed the door");
+      assert.ok(lines.includes("Jsi v mistnosti Hospoda"));
+      // Up brings back the last command: there is no door to the room the hero stands in.
+      await page.keyboard.press("ArrowUp");
+      await page.keyboard.press("Enter");
+      await waitForState(page, "line");
+      const again = await screenLines(page);
+      assert.equal(again.filter((line) => line === "Co chces delat? jdi namesti").length, 3);
+      assert.equal(again.at(-3), "Dvere v teto mistnosti nejsou");
 
       if (outputDir !== undefined) {
         mkdirSync(outputDir, { recursive: true });
