@@ -9,7 +9,7 @@
 namespace vrdol {
 
 // An item of placement class `put`, with a description when one is given.
-inline Item makeItem(std::string name, std::uint8_t put = PUT_CARRY, std::string desc = {}) {
+inline Item makeItem(std::string name, Put put = Put::CARRY, std::string desc = {}) {
     Item item;
     item.name = std::move(name);
     item.desc = std::move(desc);

@@ -59,7 +59,7 @@ void takeItem(Game& game, std::string_view name) {
         writeErrorLine(game.console, "Neni to predmet, nebo zde neni");
         return;
     }
-    if (item->put == PUT_FIXED) {
+    if (item->put == Put::FIXED) {
         writeErrorLine(game.console, "Tento predmet nemuzes sebrat");
         return;
     }
@@ -80,11 +80,11 @@ void equipItem(Game& game, std::string_view name, ItemList& source, Slot slot) {
         return;
     }
     // The body takes body items only, and body items go nowhere else.
-    if ((item->put == PUT_BODY) != (slot == SLOT_BODY)) {
+    if ((item->put == Put::BODY) != (slot == SLOT_BODY)) {
         writeErrorLine(game.console, "Tento predmet sem nepatri");
         return;
     }
-    if (item->put == PUT_FIXED || item->put == PUT_CARRY) {
+    if (item->put == Put::FIXED || item->put == Put::CARRY) {
         writeErrorLine(game.console, "Tento predmet neumuzes dat do ruky nebo na sebe obleci");
         return;
     }
@@ -144,7 +144,7 @@ void useItem(Game& game, std::string_view name, ItemList& source) {
         writeErrorLine(game.console, "Tento predmet nemuzu najit");
         return;
     }
-    if (item->put != PUT_DRINK) {
+    if (item->put != Put::DRINK) {
         writeErrorLine(game.console, "Tento predmet nemuzes pouzit");
         return;
     }

@@ -64,7 +64,7 @@ std::string snapshot(const Game& game) {
 }
 
 struct PlacementCase {
-    std::uint8_t put;
+    Put put;
     std::string take;
     std::string hand;  // either hand slot
     std::string body;
@@ -72,18 +72,18 @@ struct PlacementCase {
 };
 
 const PlacementCase kPlacementCases[] = {
-    {PUT_FIXED, kNotTakeable, kNotWearable, kWrongPlace, kNotUsable},
-    {PUT_CARRY, kTaken, kNotWearable, kWrongPlace, kNotUsable},
-    {PUT_HAND, kTaken, kEquipped, kWrongPlace, kNotUsable},
-    {PUT_BODY, kTaken, kWrongPlace, kEquipped, kNotUsable},
-    {PUT_DRINK, kTaken, kEquipped, kWrongPlace, kDrunk},
-    {5, kTaken, kEquipped, kWrongPlace, kNotUsable},
-    {255, kTaken, kEquipped, kWrongPlace, kNotUsable},
+    {Put::FIXED, kNotTakeable, kNotWearable, kWrongPlace, kNotUsable},
+    {Put::CARRY, kTaken, kNotWearable, kWrongPlace, kNotUsable},
+    {Put::HAND, kTaken, kEquipped, kWrongPlace, kNotUsable},
+    {Put::BODY, kTaken, kWrongPlace, kEquipped, kNotUsable},
+    {Put::DRINK, kTaken, kEquipped, kWrongPlace, kDrunk},
+    {Put{5}, kTaken, kEquipped, kWrongPlace, kNotUsable},
+    {Put{255}, kTaken, kEquipped, kWrongPlace, kNotUsable},
 };
 
 TEST(ItemHandling, TakeFollowsThePlacementClass) {
     for (const PlacementCase& c : kPlacementCases) {
-        SCOPED_TRACE(testing::Message() << "put " << int{c.put});
+        SCOPED_TRACE(testing::Message() << "put " << static_cast<int>(c.put));
         World world;
         pushItem(makeItem("Vec", c.put), world.room->items);
         takeItem(world.game, "vec");
@@ -104,7 +104,8 @@ TEST(ItemHandling, EquipFollowsThePlacementClassInEachSlot) {
                  {SLOT_BODY, &PlacementCase::body}};
     for (const PlacementCase& c : kPlacementCases) {
         for (const auto& s : slots) {
-            SCOPED_TRACE(testing::Message() << "put " << int{c.put} << " slot " << int{s.slot});
+            SCOPED_TRACE(testing::Message()
+                         << "put " << static_cast<int>(c.put) << " slot " << int{s.slot});
             World world;
             Item item = makeItem("Vec", c.put);
             item.str = 3;
@@ -126,7 +127,7 @@ TEST(ItemHandling, EquipFollowsThePlacementClassInEachSlot) {
 
 TEST(ItemHandling, UseDrinksOnlyPotions) {
     for (const PlacementCase& c : kPlacementCases) {
-        SCOPED_TRACE(testing::Message() << "put " << int{c.put});
+        SCOPED_TRACE(testing::Message() << "put " << static_cast<int>(c.put));
         World world;
         Item item = makeItem("Vec", c.put);
         item.con = 2;
@@ -148,12 +149,12 @@ TEST(ItemHandling, UseDrinksOnlyPotions) {
 // Items where a command does not look for them are not found, and nothing changes.
 TEST(ItemHandling, NamesNotInTheSearchedPlaceAreRefused) {
     World world;
-    pushItem(makeItem("Mec", PUT_HAND), world.room->items);
-    Item shield = makeItem("Stit", PUT_HAND);
+    pushItem(makeItem("Mec", Put::HAND), world.room->items);
+    Item shield = makeItem("Stit", Put::HAND);
     shield.def = 4;
     pushItem(std::move(shield), world.hero().inventory);
     equipItem(world.game, "Stit", world.hero().inventory, SLOT_RIGHT_HAND);
-    pushItem(makeItem("Lektvar", PUT_DRINK), world.hero().inventory);
+    pushItem(makeItem("Lektvar", Put::DRINK), world.hero().inventory);
     equipItem(world.game, "Lektvar", world.hero().inventory, SLOT_LEFT_HAND);
     world.takeTranscript();
 
@@ -188,17 +189,17 @@ TEST(ItemHandling, EquipIntoAnOccupiedSlotPutsTheOldItemBack) {
     World world;
     Hero& hero = world.hero();
     hero.curLive = 10;
-    Item oldSword = makeItem("Stary mec", PUT_HAND);
+    Item oldSword = makeItem("Stary mec", Put::HAND);
     oldSword.str = 3;
     oldSword.curLive = 5;
     pushItem(std::move(oldSword), hero.inventory);
     equipItem(world.game, "stary mec", hero.inventory, SLOT_RIGHT_HAND);
     ASSERT_EQ(hero.curLive, 15);
-    Item newSword = makeItem("Novy mec", PUT_HAND);
+    Item newSword = makeItem("Novy mec", Put::HAND);
     newSword.str = 1;
     newSword.attack = 2;
     pushItem(std::move(newSword), hero.inventory);
-    pushItem(makeItem("Lano", PUT_CARRY), hero.inventory);
+    pushItem(makeItem("Lano", Put::CARRY), hero.inventory);
     world.takeTranscript();
 
     equipItem(world.game, "novy mec", hero.inventory, SLOT_RIGHT_HAND);
@@ -214,14 +215,14 @@ TEST(ItemHandling, EquipIntoAnOccupiedSlotPutsTheOldItemBack) {
 TEST(ItemHandling, DropPrefersTheInventoryThenTheSlotsInOrder) {
     World world;
     Hero& hero = world.hero();
-    Item worn = makeItem("MEC", PUT_HAND);
+    Item worn = makeItem("MEC", Put::HAND);
     worn.str = 2;
     pushItem(std::move(worn), hero.inventory);
     equipItem(world.game, "mec", hero.inventory, SLOT_RIGHT_HAND);
-    Item carried = makeItem("Mec", PUT_HAND);
+    Item carried = makeItem("Mec", Put::HAND);
     carried.str = 5;
     pushItem(std::move(carried), hero.inventory);
-    pushItem(makeItem("Kamen", PUT_CARRY), world.room->items);
+    pushItem(makeItem("Kamen", Put::CARRY), world.room->items);
     world.takeTranscript();
 
     dropItem(world.game, "mec");
@@ -237,8 +238,8 @@ TEST(ItemHandling, DropPrefersTheInventoryThenTheSlotsInOrder) {
     EXPECT_EQ(hero.str, 0);
 
     // The left hand is looked at before the body.
-    pushItem(makeItem("Prsten", PUT_HAND), hero.slots[SLOT_BODY]);
-    pushItem(makeItem("prsten", PUT_HAND), hero.slots[SLOT_LEFT_HAND]);
+    pushItem(makeItem("Prsten", Put::HAND), hero.slots[SLOT_BODY]);
+    pushItem(makeItem("prsten", Put::HAND), hero.slots[SLOT_LEFT_HAND]);
     dropItem(world.game, "PRSTEN");
     EXPECT_EQ(world.takeTranscript(), "{9}Zahodi jsi prsten\n");
     EXPECT_TRUE(hero.slots[SLOT_LEFT_HAND].empty());
@@ -258,7 +259,7 @@ TEST(ItemHandling, APotionCanKill) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         World world;
-        Item potion = makeItem("Jed", PUT_DRINK);
+        Item potion = makeItem("Jed", Put::DRINK);
         potion.live = static_cast<std::int16_t>(c.potionLive);
         potion.curLive = static_cast<std::int16_t>(c.potionCurLive);
         pushItem(std::move(potion), world.hero().inventory);
@@ -272,7 +273,7 @@ TEST(ItemHandling, APotionCanKill) {
 
 TEST(ItemHandling, TakingTheGoalItemEndsTheGame) {
     World world;
-    Item cup = makeItem("Kalich", PUT_CARRY);
+    Item cup = makeItem("Kalich", Put::CARRY);
     cup.isEnd = true;
     cup.desc = "Zlaty kalich sviti.";
     pushItem(std::move(cup), world.room->items);
@@ -284,9 +285,9 @@ TEST(ItemHandling, TakingTheGoalItemEndsTheGame) {
 
 TEST(ItemHandling, TheFirstOfSameNamedItemsIsUsed) {
     World world;
-    Item first = makeItem("lektvar", PUT_DRINK);
+    Item first = makeItem("lektvar", Put::DRINK);
     first.str = 1;
-    Item second = makeItem("Lektvar", PUT_DRINK);
+    Item second = makeItem("Lektvar", Put::DRINK);
     second.str = 10;
     pushItem(std::move(second), world.room->items);
     pushItem(std::move(first), world.room->items);

@@ -48,7 +48,7 @@ void describeItem(Console& console, const Item& item) {
     writeBonusLine(console, "obrana: ", item.def);
     writeBonusLine(console, "Zivoty k maximu: ", item.live);
     writeBonusLine(console, "Leceni: ", item.curLive);
-    if (item.put == PUT_FIXED) {
+    if (item.put == Put::FIXED) {
         writeSuccessLine(console, "neda se sebrat");
     }
 }

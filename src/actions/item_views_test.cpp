@@ -30,23 +30,23 @@ TEST(DescribeItem, ShowsNameDescriptionNonZeroBonusesAndWhetherItCanBeTaken) {
         Item item;
         std::string expected;
     };
-    Item bonuses = makeItem("mec", PUT_HAND);
+    Item bonuses = makeItem("mec", Put::HAND);
     bonuses.str = -3;
     bonuses.con = 2;
     bonuses.attack = 65535;
     bonuses.def = 7;
     bonuses.live = -1;
     bonuses.curLive = 20;
-    Item goal = makeItem("koruna", PUT_FIXED, "Zlata koruna.");
+    Item goal = makeItem("koruna", Put::FIXED, "Zlata koruna.");
     goal.isEnd = true;
     goal.def = 4;
-    Item fixedWithAttack = makeItem("kovadlina", PUT_FIXED, "Tezka.");
+    Item fixedWithAttack = makeItem("kovadlina", Put::FIXED, "Tezka.");
     fixedWithAttack.attack = 1;
     fixedWithAttack.meet = 5;  // never shown here
     const Case cases[] = {
-        {"no bonuses", makeItem("nuz", PUT_CARRY, "ostry"),
+        {"no bonuses", makeItem("nuz", Put::CARRY, "ostry"),
          "\n{15}jmeno predmetu: {14}nuz\n{15}popis: {14}ostry\n"},
-        {"no description", makeItem("nuz", PUT_DRINK), "\n{15}jmeno predmetu: {14}nuz\n"},
+        {"no description", makeItem("nuz", Put::DRINK), "\n{15}jmeno predmetu: {14}nuz\n"},
         {"every bonus, signed and unsigned", bonuses,
          "\n{15}jmeno predmetu: {14}mec\n"
          "{15}sila: {14}-3\n"
@@ -71,13 +71,13 @@ TEST(DescribeItem, ShowsNameDescriptionNonZeroBonusesAndWhetherItCanBeTaken) {
 
 TEST(ExamineItem, ShowsOnlyItemsLyingInTheRoomFirstMatchFirst) {
     World world;
-    Item hidden = makeItem("MEC", PUT_HAND, "druhy");
+    Item hidden = makeItem("MEC", Put::HAND, "druhy");
     pushItem(std::move(hidden), world.room->items);
-    Item first = makeItem("mec", PUT_HAND, "prvni");
+    Item first = makeItem("mec", Put::HAND, "prvni");
     first.meet = 0;  // never noticed, still examinable
     pushItem(std::move(first), world.room->items);
-    pushItem(makeItem("stit", PUT_HAND), world.game.hero.inventory);
-    pushItem(makeItem("helma", PUT_BODY), world.game.hero.slots[SLOT_BODY]);
+    pushItem(makeItem("stit", Put::HAND), world.game.hero.inventory);
+    pushItem(makeItem("helma", Put::BODY), world.game.hero.slots[SLOT_BODY]);
 
     examineItem(world.game, "Mec");
     EXPECT_EQ(world.console.transcript, "\n{15}jmeno predmetu: {14}mec\n{15}popis: {14}prvni\n");
@@ -108,10 +108,10 @@ TEST(ShowInventory, ListsCarriedItemsBetweenHeaderAndFooter) {
     for (const Case& c : cases) {
         World world;
         for (auto it = c.carried.rbegin(); it != c.carried.rend(); ++it) {
-            pushItem(makeItem(*it, PUT_CARRY), world.game.hero.inventory);
+            pushItem(makeItem(*it, Put::CARRY), world.game.hero.inventory);
         }
         // Equipped items are not in the inventory.
-        pushItem(makeItem("helma", PUT_BODY), world.game.hero.slots[SLOT_BODY]);
+        pushItem(makeItem("helma", Put::BODY), world.game.hero.slots[SLOT_BODY]);
 
         showInventory(world.game);
 
@@ -160,10 +160,10 @@ TEST(ShowCharacter, PrintsTheSheetWithEmptyAndFilledSlots) {
     jana.con = -32768;
     jana.attack = 3;
     jana.def = 9;
-    pushItem(makeItem("mec", PUT_HAND), jana.slots[SLOT_RIGHT_HAND]);
-    pushItem(makeItem("stit", PUT_HAND), jana.slots[SLOT_LEFT_HAND]);
-    pushItem(makeItem("kosile", PUT_BODY), jana.slots[SLOT_BODY]);
-    pushItem(makeItem("lampa", PUT_CARRY), jana.inventory);  // carried, not on the sheet
+    pushItem(makeItem("mec", Put::HAND), jana.slots[SLOT_RIGHT_HAND]);
+    pushItem(makeItem("stit", Put::HAND), jana.slots[SLOT_LEFT_HAND]);
+    pushItem(makeItem("kosile", Put::BODY), jana.slots[SLOT_BODY]);
+    pushItem(makeItem("lampa", Put::CARRY), jana.inventory);  // carried, not on the sheet
 
     showCharacter(filled.game);
 

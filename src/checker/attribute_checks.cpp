@@ -52,7 +52,7 @@ void checkUnknown(const PlacedTag& tag, const TagAttribute& attribute,
 
 void checkPut(const PlacedTag& tag, const TagAttribute& attribute, std::int64_t value,
               std::vector<Finding>& findings) {
-    if (value >= PUT_FIXED && value <= PUT_DRINK) {
+    if (value >= static_cast<int>(Put::FIXED) && value <= static_cast<int>(Put::DRINK)) {
         return;
     }
     std::string message = written(attribute) + " neni trida 0 az 4; hra ";

@@ -26,7 +26,7 @@ Fighter startingHero(const Hero& hero) {
 
 void addUsableBonuses(const ItemList& items, std::int64_t& attack, std::int64_t& str) {
     for (const Item& item : items) {
-        if (item.put >= PUT_HAND) {  // held, worn or drunk
+        if (item.put >= Put::HAND) {  // held, worn or drunk
             attack += item.attack;
             str += std::max<std::int16_t>(item.str, 0);
         }

@@ -190,7 +190,7 @@ void checkGoalItem(const CheckedWorld& world, const Item& item, bool reachable,
         return;
     }
     const std::string subject = "cilovy predmet " + inQuotes(item.name);
-    if (item.put == PUT_FIXED) {
+    if (item.put == Put::FIXED) {
         addFinding(findings, positionOf(world, &item), SEVERITY_WARNING,
                    subject + " nejde sebrat (PUT 0); hra jeho sebrani za vyhru nikdy neuzna");
     } else if (!reachable) {

@@ -24,12 +24,12 @@ struct CompletionGame : ::testing::Test {
         Room& room = game.roomList.emplace_front();
         room.name = "Sal";
         room.doors = {Door{"Sklep", nullptr}, Door{"Kuchyne", nullptr}};
-        room.items.push_front(makeItem("Lucerna", PUT_CARRY));
+        room.items.push_front(makeItem("Lucerna", Put::CARRY));
         room.creatures.emplace_front().name = "Krysa";
         room.creatures.emplace_front().name = "Netopyr";
         game.hero.room = &room;
-        game.hero.inventory.push_front(makeItem("Lektvar", PUT_DRINK));
-        game.hero.slots[SLOT_RIGHT_HAND].push_front(makeItem("Mec", PUT_HAND));
+        game.hero.inventory.push_front(makeItem("Lektvar", Put::DRINK));
+        game.hero.slots[SLOT_RIGHT_HAND].push_front(makeItem("Mec", Put::HAND));
     }
 
     std::vector<std::string> names(std::string_view line) {

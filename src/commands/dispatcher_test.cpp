@@ -25,7 +25,7 @@ struct World {
         sal = &pushRoom(Room{}, game.roomList);
         sal->name = "sal";
         sal->doors.push_back(Door{"sever", sklep});
-        pushItem(makeItem("mec", PUT_HAND), sal->items);
+        pushItem(makeItem("mec", Put::HAND), sal->items);
         Creature krysa;
         krysa.name = "krysa";
         krysa.live = -1;
@@ -34,9 +34,9 @@ struct World {
         hero.name = "Hrdina";
         hero.live = 20;
         hero.curLive = 10;
-        pushItem(makeItem("lektvar", PUT_DRINK), hero.inventory).curLive = 5;
-        pushItem(makeItem("plast", PUT_BODY), hero.inventory);
-        pushItem(makeItem("nuz", PUT_HAND), hero.inventory);
+        pushItem(makeItem("lektvar", Put::DRINK), hero.inventory).curLive = 5;
+        pushItem(makeItem("plast", Put::BODY), hero.inventory);
+        pushItem(makeItem("nuz", Put::HAND), hero.inventory);
         hero.room = sal;
     }
     ~World() {

@@ -44,7 +44,7 @@ struct LoopWorld {
         pushCreature(std::move(vlk), start.creatures);
         Item potion;
         potion.name = "lektvar";
-        potion.put = PUT_DRINK;
+        potion.put = Put::DRINK;
         potion.curLive = 50;
         pushItem(std::move(potion), game.hero.inventory);
         game.hero.name = "Hrdina";

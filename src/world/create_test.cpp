@@ -88,7 +88,7 @@ TEST(CreateItem, EachAttributeSetsItsOwnField) {
     EXPECT_EQ(item.def, 4);
     EXPECT_EQ(item.attack, 5);
     EXPECT_EQ(item.live, 6);
-    EXPECT_EQ(item.put, 7);
+    EXPECT_EQ(item.put, Put{7});
     EXPECT_EQ(item.curLive, 8);
     EXPECT_TRUE(item.isEnd);
     EXPECT_EQ(item.desc, "");
@@ -121,7 +121,7 @@ TEST(CreateCreature, EachAttributeSetsItsOwnField) {
 TEST(CreateRecords, DefaultsAndAttributesTheElementDoesNotUse) {
     const Item plain = createItem(attributes({{"NAME", "kamen"}}));
     EXPECT_EQ(plain.meet, 100);
-    EXPECT_EQ(plain.put, PUT_FIXED);
+    EXPECT_EQ(plain.put, Put::FIXED);
 
     // DESC, an attribute of another element, an unknown or space-padded name: no effect.
     const Item item = createItem(attributes({{"DESC", "popis"},
@@ -143,7 +143,7 @@ TEST(CreateRecords, DefaultsAndAttributesTheElementDoesNotUse) {
 TEST(CreateRecords, NumbersOutsideAFieldsRangeAreClamped) {
     using Field = int (*)(const Item&);
     const Field meet = [](const Item& i) -> int { return i.meet; };
-    const Field put = [](const Item& i) -> int { return i.put; };
+    const Field put = [](const Item& i) -> int { return static_cast<int>(i.put); };
     const Field str = [](const Item& i) -> int { return i.str; };
     const Field attack = [](const Item& i) -> int { return i.attack; };
     const Field def = [](const Item& i) -> int { return i.def; };
@@ -265,7 +265,7 @@ std::string fieldsOf(const Creature& c) {
 
 std::string fieldsOf(const Item& i) {
     return joined(i.name, i.desc, i.meet, i.str, i.con, i.def, i.attack, i.live, i.curLive,
-                  int{i.put}, i.isEnd);
+                  static_cast<int>(i.put), i.isEnd);
 }
 
 std::string fieldsOf(const Hero& h) {

@@ -13,13 +13,14 @@
 
 namespace vrdol {
 
-// Placement classes of an item (its `put`).
-enum PutClass : std::uint8_t {
-    PUT_FIXED = 0,  // cannot be picked up
-    PUT_CARRY = 1,  // can only be carried
-    PUT_HAND = 2,   // can be held in a hand
-    PUT_BODY = 3,   // can be worn on the body
-    PUT_DRINK = 4,  // can be drunk once
+// Placement classes of an item (its `put`). A world file may give any class from 0 to 255; one
+// above DRINK is carried and held like HAND but neither worn nor drunk.
+enum class Put : std::uint8_t {
+    FIXED = 0,  // cannot be picked up
+    CARRY = 1,  // can only be carried
+    HAND = 2,   // can be held in a hand
+    BODY = 3,   // can be worn on the body
+    DRINK = 4,  // can be drunk once
 };
 
 // The hero's equipment slots.
@@ -56,7 +57,7 @@ struct Item {
     std::uint16_t attack = 0;
     std::int16_t live = 0;     // to the hero's maximum life
     std::int16_t curLive = 0;  // healing when equipped or drunk
-    std::uint8_t put = PUT_FIXED;
+    Put put = Put::FIXED;
     bool isEnd = false;  // goal item: taking it wins
     LiveCount<Item> counted;
 };

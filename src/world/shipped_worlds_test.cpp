@@ -116,7 +116,7 @@ TEST_F(ShippedWorld, TheNewGameWorld) {
     expectAWholeWorld();
     EXPECT_GE(std::distance(game.roomList.begin(), game.roomList.end()), 10);
 
-    std::set<int> placements;
+    std::set<Put> placements;
     bool attacksFirst = false;
     bool carriesLoot = false;
     for (const Room& room : game.roomList) {
@@ -131,7 +131,8 @@ TEST_F(ShippedWorld, TheNewGameWorld) {
             }
         }
     }
-    EXPECT_EQ(placements, (std::set<int>{PUT_FIXED, PUT_CARRY, PUT_HAND, PUT_BODY, PUT_DRINK}));
+    EXPECT_EQ(placements,
+              (std::set<Put>{Put::FIXED, Put::CARRY, Put::HAND, Put::BODY, Put::DRINK}));
     EXPECT_TRUE(attacksFirst);
     EXPECT_TRUE(carriesLoot);
     EXPECT_GT(game.hero.live, 0);
