@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/file_names.h"
 #include "shell/help.h"
 #include "shell/load_screen.h"
 #include "shell/world_lookup.h"
@@ -104,8 +105,9 @@ std::optional<std::string> savedGamePath(std::string_view name) {
         return std::nullopt;
     }
     std::string path = withSlashes(cutText("data\\" + std::string(name) + ".xml"));
-    // The cut can leave a last component of "..", which the name alone did not show.
-    if (stepsUp(path)) {
+    // The cut can leave a last component of "..", which the name alone did not show. The
+    // system's own rules judge the path as it is opened: "CON" is CON.xml, a device on Windows.
+    if (stepsUp(path) || systemRefusesName(path)) {
         return std::nullopt;
     }
     return path;

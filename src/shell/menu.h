@@ -22,7 +22,9 @@ MenuOutcome mainMenu(Game& game);
 int parseMenuChoice(std::string_view line);
 
 // The world file of the saved game `name`: "data/" + name + ".xml" cut to 255 bytes, with "\"
-// as "/"; nullopt when the name is absolute, steps into a parent folder or holds a NUL byte.
+// as "/"; nullopt when the name is absolute, steps into a parent folder or holds a NUL byte, or
+// when the system's own rules refuse the path (systemRefusesName; on Windows a drive, a stream,
+// a device, a folder or file name ending in a dot or a space).
 std::optional<std::string> savedGamePath(std::string_view name);
 
 }  // namespace vrdol

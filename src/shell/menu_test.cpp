@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,26 @@ TEST(SavedGamePath, AddsTheFolderAndExtensionAndRefusesUnsafeNames) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(savedGamePath(c.name), c.path) << "case \"" << c.name << "\"";
+    }
+}
+
+// On Windows the path is also judged by its rules (checked on every system by their own
+// table); elsewhere the same names are ordinary file names of data/.
+TEST(SavedGamePath, FollowsTheRulesOfTheSystemItRunsOn) {
+    const bool windows = std::filesystem::path::preferred_separator == L'\\';
+    const std::string names[] = {
+        "CON",
+        "nul",
+        "com1.hra",
+        "a:b",
+        "C:",
+        "sub./hra",
+        "sub /hra",
+        // The cut leaves a dot at the end of the file name.
+        std::string(249, 'a') + ".xyz",
+    };
+    for (const std::string& name : names) {
+        EXPECT_EQ(savedGamePath(name) == std::nullopt, windows) << "case \"" << name << "\"";
     }
 }
 
