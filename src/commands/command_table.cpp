@@ -1,46 +1,57 @@
 #include "commands/command_table.h"
 
+#include "text/text.h"
+
 namespace vrdol {
 
 namespace {
 
+constexpr NumberedKeyword word(std::size_t entry, std::string_view text, Command command) {
+    return {entry, text, keywordCode(command)};
+}
+
 // Table entry numbers as the players' words are listed; entry 4 stays empty.
 constexpr KeywordTable kCommandTable = makeKeywordTable({
-    {1, "JDI", CMD_GO},
-    {2, "BEZ", CMD_GO},
-    {3, "G", CMD_GO},
-    {5, "SEBER", CMD_TAKE},
-    {6, "ZVEDNI", CMD_TAKE},
-    {7, "T", CMD_TAKE},
-    {8, "USE", CMD_USE},
-    {9, "U", CMD_USE},
-    {10, "UTOC", CMD_ATTACK},
-    {11, "ZABIJ", CMD_ATTACK},
-    {12, "PAREJ", CMD_ATTACK},
-    {13, "A", CMD_ATTACK},
-    {14, "KOUKAM", CMD_LOOK},
-    {15, "L", CMD_LOOK},
-    {16, "CHAR", CMD_CHARACTER},
-    {17, "C", CMD_CHARACTER},
-    {18, "INV", CMD_INVENTORY},
-    {19, "I", CMD_INVENTORY},
-    {20, "ZKOUMAT", CMD_EXAMINE},
-    {21, "UKAZ", CMD_EXAMINE},
-    {22, "E", CMD_EXAMINE},
-    {23, "ZAHOD", CMD_DROP},
-    {24, "POLOZ", CMD_DROP},
-    {25, "P", CMD_DROP},
-    {26, "PRAVA", CMD_RIGHT_HAND},
-    {27, "LEVA", CMD_LEFT_HAND},
-    {28, "TELO", CMD_BODY},
-    {29, "POUZIJ", CMD_USE},
-    {30, "KONEC", CMD_QUIT},
+    word(1, "JDI", Command::GO),
+    word(2, "BEZ", Command::GO),
+    word(3, "G", Command::GO),
+    word(5, "SEBER", Command::TAKE),
+    word(6, "ZVEDNI", Command::TAKE),
+    word(7, "T", Command::TAKE),
+    word(8, "USE", Command::USE),
+    word(9, "U", Command::USE),
+    word(10, "UTOC", Command::ATTACK),
+    word(11, "ZABIJ", Command::ATTACK),
+    word(12, "PAREJ", Command::ATTACK),
+    word(13, "A", Command::ATTACK),
+    word(14, "KOUKAM", Command::LOOK),
+    word(15, "L", Command::LOOK),
+    word(16, "CHAR", Command::CHARACTER),
+    word(17, "C", Command::CHARACTER),
+    word(18, "INV", Command::INVENTORY),
+    word(19, "I", Command::INVENTORY),
+    word(20, "ZKOUMAT", Command::EXAMINE),
+    word(21, "UKAZ", Command::EXAMINE),
+    word(22, "E", Command::EXAMINE),
+    word(23, "ZAHOD", Command::DROP),
+    word(24, "POLOZ", Command::DROP),
+    word(25, "P", Command::DROP),
+    word(26, "PRAVA", Command::RIGHT_HAND),
+    word(27, "LEVA", Command::LEFT_HAND),
+    word(28, "TELO", Command::BODY),
+    word(29, "POUZIJ", Command::USE),
+    word(30, "KONEC", Command::QUIT),
 });
 
 }  // namespace
 
 const KeywordTable& commandTable() {
     return kCommandTable;
+}
+
+Command commandCode(std::string_view word) {
+    // Every 8-bit code is a value of Command; the table holds only the named ones.
+    return static_cast<Command>(lookupKeyword(kCommandTable, upcaseText(word)));
 }
 
 }  // namespace vrdol

@@ -1,25 +1,42 @@
 // The player's command words and the codes the dispatcher routes them by.
 #pragma once
 
+#include <string_view>
+
 #include "text/keywords.h"
 
 namespace vrdol {
 
-inline constexpr KeywordCode CMD_RIGHT_HAND = 1;
-inline constexpr KeywordCode CMD_LEFT_HAND = 2;
-inline constexpr KeywordCode CMD_USE = 3;
-inline constexpr KeywordCode CMD_BODY = 5;
-inline constexpr KeywordCode CMD_GO = 10;
-inline constexpr KeywordCode CMD_TAKE = 11;
-inline constexpr KeywordCode CMD_ATTACK = 13;
-inline constexpr KeywordCode CMD_CHARACTER = 14;
-inline constexpr KeywordCode CMD_INVENTORY = 15;
-inline constexpr KeywordCode CMD_EXAMINE = 16;
-inline constexpr KeywordCode CMD_LOOK = 17;
-inline constexpr KeywordCode CMD_DROP = 18;
-inline constexpr KeywordCode CMD_QUIT = 200;
+// The command codes: the code of each command word, and the lookup's answers for the empty
+// word (EMPTY) and for a word that is no command (UNKNOWN).
+enum class Command : KeywordCode {
+    EMPTY = KEYWORD_EMPTY,
+    RIGHT_HAND = 1,
+    LEFT_HAND = 2,
+    USE = 3,
+    BODY = 5,
+    GO = 10,
+    TAKE = 11,
+    ATTACK = 13,
+    CHARACTER = 14,
+    INVENTORY = 15,
+    EXAMINE = 16,
+    LOOK = 17,
+    DROP = 18,
+    QUIT = 200,
+    UNKNOWN = KEYWORD_UNKNOWN,
+};
+
+// The code a keyword table stores for `command`.
+constexpr KeywordCode keywordCode(Command command) {
+    return static_cast<KeywordCode>(command);
+}
 
 // The player's 29 command words with their codes, built once at compile time; entry 4 is empty.
 const KeywordTable& commandTable();
+
+// The command `word` names, in any mix of upper and lower case: its code in the command table
+// after upcaseText, so EMPTY for the empty word and UNKNOWN for a word that is no command.
+Command commandCode(std::string_view word);
 
 }  // namespace vrdol

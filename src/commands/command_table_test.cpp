@@ -19,13 +19,13 @@ TEST(LookupKeyword, FindsCodesExactlyAsWritten) {
     const KeywordTable& commands = commandTable();
     const KeywordTable& attributes = attributeTable();
     const LookupCase cases[] = {
-        {COMMANDS, "JDI", CMD_GO},
-        {COMMANDS, "G", CMD_GO},
-        {COMMANDS, "SEBER", CMD_TAKE},
-        {COMMANDS, "POUZIJ", CMD_USE},
-        {COMMANDS, "PAREJ", CMD_ATTACK},
-        {COMMANDS, "TELO", CMD_BODY},
-        {COMMANDS, "KONEC", CMD_QUIT},
+        {COMMANDS, "JDI", keywordCode(Command::GO)},
+        {COMMANDS, "G", keywordCode(Command::GO)},
+        {COMMANDS, "SEBER", keywordCode(Command::TAKE)},
+        {COMMANDS, "POUZIJ", keywordCode(Command::USE)},
+        {COMMANDS, "PAREJ", keywordCode(Command::ATTACK)},
+        {COMMANDS, "TELO", keywordCode(Command::BODY)},
+        {COMMANDS, "KONEC", keywordCode(Command::QUIT)},
         // The lookup folds no case: the callers upper-case first.
         {COMMANDS, "jdi", KEYWORD_UNKNOWN},
         {COMMANDS, "Konec", KEYWORD_UNKNOWN},
@@ -60,6 +60,20 @@ TEST(CommandTable, LeavesOnlyTheFourthEntryEmpty) {
         EXPECT_EQ(commands[entry - 1].text.empty(), entry == 4) << "entry " << entry;
     }
     EXPECT_EQ(commands[3].code, KEYWORD_EMPTY);
+}
+
+TEST(CommandCode, FoldsTheCaseOfTheWordOnly) {
+    const struct {
+        const char* word;
+        Command command;
+    } cases[] = {
+        {"jdi", Command::GO},        {"Konec", Command::QUIT},   {"tElO", Command::BODY},
+        {"", Command::EMPTY},        {"utok", Command::UNKNOWN}, {"jdi ", Command::UNKNOWN},
+        {"jdi\t", Command::UNKNOWN}, {"name", Command::UNKNOWN},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(commandCode(c.word), c.command) << "case \"" << c.word << "\"";
+    }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "text/text.h"
 
 namespace vrdol {
 
@@ -29,38 +28,38 @@ void addItems(std::vector<std::string>& names, const ItemList& items) {
     }
 }
 
-// The names the command of `code` takes in the game as it stands.
-std::vector<std::string> namesFor(const Game& game, KeywordCode code) {
+// The names `command` takes in the game as it stands.
+std::vector<std::string> namesFor(const Game& game, Command command) {
     std::vector<std::string> names;
     const Hero& hero = game.hero;
     const Room* room = hero.room;
-    switch (code) {
-        case CMD_GO:
+    switch (command) {
+        case Command::GO:
             if (room != nullptr) {
                 for (const Door& door : room->doors) {
                     names.push_back(door.name);
                 }
             }
             break;
-        case CMD_EXAMINE:
-        case CMD_TAKE:
+        case Command::EXAMINE:
+        case Command::TAKE:
             if (room != nullptr) {
                 addItems(names, room->items);
             }
             break;
-        case CMD_DROP:
+        case Command::DROP:
             addItems(names, hero.inventory);
             for (const ItemList& slot : hero.slots) {
                 addItems(names, slot);
             }
             break;
-        case CMD_RIGHT_HAND:
-        case CMD_LEFT_HAND:
-        case CMD_BODY:
-        case CMD_USE:
+        case Command::RIGHT_HAND:
+        case Command::LEFT_HAND:
+        case Command::BODY:
+        case Command::USE:
             addItems(names, hero.inventory);
             break;
-        case CMD_ATTACK:
+        case Command::ATTACK:
             if (room != nullptr) {
                 for (const Creature& creature : room->creatures) {
                     names.push_back(creature.name);
@@ -93,7 +92,7 @@ Completions completeCommand(const Game& game, std::string_view lineBeforeCursor)
     completions.wordStart =
         argumentStart == std::string_view::npos ? lineBeforeCursor.size() : argumentStart;
     const std::string_view word = lineBeforeCursor.substr(wordStart, wordEnd - wordStart);
-    completions.names = namesFor(game, lookupKeyword(commandTable(), upcaseText(word)));
+    completions.names = namesFor(game, commandCode(word));
     return completions;
 }
 

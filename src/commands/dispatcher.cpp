@@ -6,57 +6,56 @@
 #include "actions/room_view.h"
 #include "commands/command_table.h"
 #include "text/styles.h"
-#include "text/text.h"
 #include "world/teardown.h"
 
 namespace vrdol {
 
 TurnOutcome dispatchCommand(Game& game, std::string_view word, std::string_view argument) {
     Hero& hero = game.hero;
-    switch (lookupKeyword(commandTable(), upcaseText(word))) {
-        case CMD_GO:
+    switch (commandCode(word)) {
+        case Command::GO:
             moveThroughDoor(game, argument);
             break;
-        case CMD_EXAMINE:
+        case Command::EXAMINE:
             examineItem(game, argument);
             break;
-        case CMD_TAKE:
+        case Command::TAKE:
             takeItem(game, argument);
             break;
-        case CMD_ATTACK:
+        case Command::ATTACK:
             fight(game, argument);
             break;
-        case CMD_CHARACTER:
+        case Command::CHARACTER:
             showCharacter(game);
             break;
-        case CMD_INVENTORY:
+        case Command::INVENTORY:
             showInventory(game);
             break;
-        case CMD_LOOK:
+        case Command::LOOK:
             describeRoom(game, *hero.room);
             break;
-        case CMD_RIGHT_HAND:
+        case Command::RIGHT_HAND:
             equipItem(game, argument, hero.inventory, SLOT_RIGHT_HAND);
             break;
-        case CMD_LEFT_HAND:
+        case Command::LEFT_HAND:
             equipItem(game, argument, hero.inventory, SLOT_LEFT_HAND);
             break;
-        case CMD_BODY:
+        case Command::BODY:
             equipItem(game, argument, hero.inventory, SLOT_BODY);
             break;
-        case CMD_USE:
+        case Command::USE:
             useItem(game, argument, hero.inventory);
             break;
-        case CMD_DROP:
+        case Command::DROP:
             dropItem(game, argument);
             break;
-        case CMD_QUIT:
+        case Command::QUIT:
             quitSequence(game);
             return TurnOutcome::Quit;
-        case KEYWORD_UNKNOWN:
+        case Command::UNKNOWN:
             writeErrorLine(game.console, "Tento prikaz neznam, fakt nevim co mam delat!");
             break;
-        default:
+        case Command::EMPTY:
             break;  // the empty word: nothing at all
     }
     return TurnOutcome::Continue;
