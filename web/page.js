@@ -29,16 +29,31 @@ const LINUX_CONSOLE_THEME = {
   brightWhite: "#ffffff",
 };
 
+const FONT_SIZE = 16;
+const SMALLEST_FONT_SIZE = 8;
+
 const terminal = new Terminal({
   cols: 80,
   rows: 25,
   convertEol: true,
   cursorBlink: true,
   fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Consolas, monospace',
-  fontSize: 16,
+  fontSize: FONT_SIZE,
   theme: LINUX_CONSOLE_THEME,
 });
 terminal.open(document.getElementById("terminal"));
+
+// The screen keeps its 80 columns, the PC text console's; in a window too narrow for them at the
+// usual font size, the font gets smaller until they fit (down to a size still readable).
+function fitFont() {
+  const screen = document.querySelector("#terminal .xterm-screen");
+  const columnWidth = screen.getBoundingClientRect().width / terminal.cols / terminal.options.fontSize;
+  const room = document.body.clientWidth - 40; // the terminal's padding and border, a margin
+  const size = Math.floor(room / (terminal.cols * columnWidth));
+  terminal.options.fontSize = Math.max(SMALLEST_FONT_SIZE, Math.min(FONT_SIZE, size));
+}
+fitFont();
+window.addEventListener("resize", fitFont);
 
 const openedWorlds = new Map(); // file name in data/ → bytes, for this page's lifetime
 let run = null;
