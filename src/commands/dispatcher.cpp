@@ -51,14 +51,14 @@ TurnOutcome dispatchCommand(Game& game, std::string_view word, std::string_view 
             break;
         case Command::QUIT:
             quitSequence(game);
-            return TurnOutcome::Quit;
+            return TurnOutcome::QUIT;
         case Command::UNKNOWN:
             writeErrorLine(game.console, "Tento prikaz neznam, fakt nevim co mam delat!");
             break;
         case Command::EMPTY:
             break;  // the empty word: nothing at all
     }
-    return TurnOutcome::Continue;
+    return TurnOutcome::CONTINUE;
 }
 
 void quitSequence(Game& game) {

@@ -8,11 +8,11 @@
 namespace vrdol {
 
 enum class TurnOutcome {
-    Continue,  // the game goes on (or ends by the loop's own test)
-    Quit,      // the quit sequence ran: the world is released and the process is to end
+    CONTINUE,  // the game goes on (or ends by the loop's own test)
+    QUIT,      // the quit sequence ran: the world is released and the process is to end
 };
 
-// Carries out one command; the quit command runs the quit sequence and answers Quit.
+// Carries out one command; the quit command runs the quit sequence and answers QUIT.
 TurnOutcome dispatchCommand(Game& game, std::string_view word, std::string_view argument);
 
 // Thanks the player, releases the world, pauses one second.

@@ -92,7 +92,7 @@ TEST(DispatchCommand, RoutesEveryCommandWordToItsAction) {
     };
     for (const RouteCase& c : cases) {
         World world;
-        EXPECT_EQ(dispatchCommand(world.game, c.word, c.argument), TurnOutcome::Continue)
+        EXPECT_EQ(dispatchCommand(world.game, c.word, c.argument), TurnOutcome::CONTINUE)
             << "case " << c.word << " " << c.argument;
         EXPECT_TRUE(c.happened(world)) << "case " << c.word << " " << c.argument << "\n"
                                        << world.console.transcript;
@@ -111,7 +111,7 @@ TEST(DispatchCommand, RefusesWordsThatAreNoCommandsAndChangesNothing) {
     const char* const words[] = {"utok", "jdi\tsever", "NAME", "konecx", "x"};
     for (const char* word : words) {
         World world;
-        EXPECT_EQ(dispatchCommand(world.game, word, "sever"), TurnOutcome::Continue)
+        EXPECT_EQ(dispatchCommand(world.game, word, "sever"), TurnOutcome::CONTINUE)
             << "case " << word;
         EXPECT_EQ(world.console.transcript, "{4}Tento prikaz neznam, fakt nevim co mam delat!\n")
             << "case " << word;
@@ -122,7 +122,7 @@ TEST(DispatchCommand, RefusesWordsThatAreNoCommandsAndChangesNothing) {
 
 TEST(DispatchCommand, EmptyWordDoesNothingAtAll) {
     World world;
-    EXPECT_EQ(dispatchCommand(world.game, "", "sever"), TurnOutcome::Continue);
+    EXPECT_EQ(dispatchCommand(world.game, "", "sever"), TurnOutcome::CONTINUE);
     EXPECT_EQ(world.console.transcript, "");
     EXPECT_EQ(world.game.hero.room, world.sal);
     EXPECT_TRUE(world.console.drawRanges.empty());
@@ -139,7 +139,7 @@ TEST(DispatchCommand, QuitInAnyCaseAndWithAnyArgumentReleasesTheWorld) {
         World world;
         world.console.setColor(Color::YELLOW);
         world.console.transcript.clear();
-        EXPECT_EQ(dispatchCommand(world.game, c.word, c.argument), TurnOutcome::Quit)
+        EXPECT_EQ(dispatchCommand(world.game, c.word, c.argument), TurnOutcome::QUIT)
             << "case " << c.word;
         EXPECT_EQ(world.console.transcript,
                   "\n{9}Dekuji za hrani hry\n\n{15}Odstranuji herni data..ok{PAUSE 1000}")

@@ -26,7 +26,7 @@ TurnOutcome playTurn(Game& game) {
     // Read afresh each turn: after a move this is the new room's list. A fight at the start of
     // the turn that killed the hero or the goal creature ends the game before any command.
     if (creatureAttacks(game, game.hero.room->creatures) && gameOver(game)) {
-        return TurnOutcome::Continue;
+        return TurnOutcome::CONTINUE;
     }
     std::string word;
     std::string argument;
@@ -36,7 +36,7 @@ TurnOutcome playTurn(Game& game) {
     if (!readCommand(game.console, word, argument, completer)) {
         // The input has ended: nobody can type the quit command any more, so it is run here.
         quitSequence(game);
-        return TurnOutcome::Quit;
+        return TurnOutcome::QUIT;
     }
     return dispatchCommand(game, word, argument);
 }
@@ -49,7 +49,7 @@ void playGame(Game& game) {
     // The end test comes after each turn, so the first turn is always played: a loaded hero at
     // life 0 whom nothing attacks still gets one command (and may drink and play on).
     do {
-        if (playTurn(game) == TurnOutcome::Quit) {
+        if (playTurn(game) == TurnOutcome::QUIT) {
             return;  // the quit sequence has released the world and awaits no key
         }
     } while (!gameOver(game));
@@ -60,7 +60,7 @@ void playGame(Game& game) {
 
 int runProgram(Game& game) {
     showTitle(game);
-    if (mainMenu(game) == MenuOutcome::WorldLoaded) {
+    if (mainMenu(game) == MenuOutcome::WORLD_LOADED) {
         playGame(game);
     }
     return 0;

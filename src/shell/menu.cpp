@@ -127,7 +127,7 @@ MenuOutcome mainMenu(Game& game) {
         console.write("Tvoje volba: ");
         const std::optional<std::string> line = console.readLine();
         if (!line) {
-            return MenuOutcome::Quit;
+            return MenuOutcome::QUIT;
         }
         switch (parseMenuChoice(*line)) {
             case 1:
@@ -140,12 +140,12 @@ MenuOutcome mainMenu(Game& game) {
                 showHelp(console);
                 break;
             case 4:
-                return MenuOutcome::Quit;
+                return MenuOutcome::QUIT;
             default:
                 break;  // no choice: the menu comes again
         }
     } while (!game.gameRunning);
-    return MenuOutcome::WorldLoaded;
+    return MenuOutcome::WORLD_LOADED;
 }
 
 }  // namespace vrdol

@@ -10,8 +10,8 @@
 namespace vrdol {
 
 enum class MenuOutcome {
-    WorldLoaded,  // a world is loaded and gameRunning is true
-    Quit,         // the player chose to quit, or the input ended
+    WORLD_LOADED,  // a world is loaded and gameRunning is true
+    QUIT,          // the player chose to quit, or the input ended
 };
 
 // The main menu, repeated until a world is loaded or the player quits.

@@ -112,7 +112,7 @@ std::string startingRoom(const TwoRoots& roots, std::vector<std::string> lines,
     game.dataRoot = (roots.base / "here").string();
     game.installedDataRoot = (roots.base / "installed").string();
     std::string room;
-    if (mainMenu(game) == MenuOutcome::WorldLoaded && game.hero.room != nullptr) {
+    if (mainMenu(game) == MenuOutcome::WORLD_LOADED && game.hero.room != nullptr) {
         room = game.hero.room->name;
     }
     freeHeroItems(game.hero);
