@@ -216,7 +216,7 @@ windows: windows-packages
 	@echo "$(WINDOWS_ZIP)"
 
 windows-test-packages:
-	scripts/ensure-packages wine64
+	scripts/ensure-packages wine64 python3
 
 windows-test: windows windows-test-packages
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
