@@ -80,8 +80,10 @@ async function startRun() {
   terminal.reset();
   document.getElementById("ended").hidden = true;
   setState("loading");
-  const thisRun = new Run(terminal, setState, () => {
+  const thisRun = new Run(terminal, setState, (exitCode, failure) => {
     setState("ended");
+    document.getElementById("end-text").textContent =
+      failure === undefined ? "Hra skončila." : `Hra skončila chybou (${failure}).`;
     document.getElementById("ended").hidden = false;
     document.getElementById("restart").focus();
   });

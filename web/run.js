@@ -5,7 +5,8 @@
 const TYPE_AHEAD_LIMIT = 4096;
 
 export class Run {
-  // `onState(state)` hears "line", "key", "pause" or "running"; `onEnd(exitCode)` the end.
+  // `onState(state)` hears "line", "key", "pause" or "running"; `onEnd(exitCode, failure)` the
+  // end, with the reason when the module stopped on an error of its own (out of memory).
   constructor(terminal, onState, onEnd) {
     this.terminal = terminal;
     this.onState = onState;
@@ -28,6 +29,12 @@ export class Run {
     this.module = await globalThis.createVrdol({
       host: this.host(),
       noInitialRun: true,
+      onAbort: (what) => {
+        if (!this.ended) {
+          this.abandon();
+          this.onEnd(1, String(what));
+        }
+      },
       print: (line) => console.log(line),
       printErr: (line) => console.warn(line),
     });
