@@ -33,13 +33,15 @@ web: web-npm
 	  web/node_modules/@xterm/xterm/LICENSE $(WEB_OUT)/xterm/
 
 web-serve: web
+	scripts/ensure-packages python3
 	@echo "Vrdol in the browser: http://localhost:$(WEB_PORT)/"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_OUT)
 
 web-test-packages:
-	scripts/ensure-packages chromium
+	scripts/ensure-packages chromium python3
 
-web-test: web web-test-packages $(BUILD)/vrdol-check
+# The command-line checker of $(BUILD) is the one whose words the page must show.
+web-test: web web-test-packages test-packages $(BUILD)/vrdol-check
 	node web/tests/web_test.mjs $(WEB_OUT) $(BUILD)/web-test $(BUILD)/vrdol-check
 
 web-bench: web web-test-packages
