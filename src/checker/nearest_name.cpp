@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ascii_case.h"
+
 namespace vrdol {
 
 namespace {
 
 constexpr std::size_t kMaxEdits = 2;
-
-char folded(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // The edit distance of `a` and `b` when it is at most kMaxEdits, else kMaxEdits + 1: the
 // distance table is filled only within kMaxEdits of its diagonal.
@@ -33,7 +31,7 @@ std::size_t nearDistance(std::string_view a, std::string_view b) {
         std::size_t best = current[0];
         for (std::size_t j = from; j <= to; ++j) {
             const std::size_t change =
-                previous[j - 1] + (folded(a[i - 1]) == folded(b[j - 1]) ? 0 : 1);
+                previous[j - 1] + (upcaseChar(a[i - 1]) == upcaseChar(b[j - 1]) ? 0 : 1);
             current[j] = std::min({change, previous[j] + 1, current[j - 1] + 1, kFar});
             best = std::min(best, current[j]);
         }

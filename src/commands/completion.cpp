@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/command_table.h"
+#include "platform/ascii_case.h"
 
 namespace vrdol {
 
@@ -14,7 +15,7 @@ std::vector<std::string> commandWords() {
         if (!entry.text.empty()) {
             std::string word(entry.text);
             for (char& c : word) {
-                c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+                c = downcaseChar(c);
             }
             words.push_back(std::move(word));
         }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/ascii_case.h"
+
 namespace vrdol {
 
 namespace {
@@ -14,9 +16,7 @@ bool isSeparator(char c) {
 std::string upcaseAscii(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = upcaseChar(c);
     }
     return upper;
 }

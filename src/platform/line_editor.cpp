@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ascii_case.h"
 #include "platform/encoding.h"
 
 namespace vrdol {
@@ -221,16 +222,6 @@ void showHistory(LineEditor& editor, int step, std::string& screen) {
     render(editor, screen);
 }
 
-char foldCase(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return foldCase(x) == foldCase(y);
-           });
-}
-
 // The names that begin with `typed` (ASCII case ignored), each once, in order of their
 // upper-cased bytes.
 std::vector<std::string> matching(const std::vector<std::string>& names, std::string_view typed) {
@@ -250,8 +241,8 @@ std::vector<std::string> matching(const std::vector<std::string>& names, std::st
     std::stable_sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                             [](char x, char y) {
-                                                return static_cast<unsigned char>(foldCase(x)) <
-                                                       static_cast<unsigned char>(foldCase(y));
+                                                return static_cast<unsigned char>(upcaseChar(x)) <
+                                                       static_cast<unsigned char>(upcaseChar(y));
                                             });
     });
     return found;
@@ -265,7 +256,7 @@ std::string commonBeginning(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         std::size_t same = 0;
         while (same < length && same < name.size() &&
-               foldCase(name[same]) == foldCase(first[same])) {
+               upcaseChar(name[same]) == upcaseChar(first[same])) {
             ++same;
         }
         length = same;

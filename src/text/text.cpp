@@ -1,12 +1,8 @@
 #include "text/text.h"
 
-namespace vrdol {
+#include "platform/ascii_case.h"
 
-namespace {
-char upcaseChar(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-}  // namespace
+namespace vrdol {
 
 std::string upcaseText(std::string_view text) {
     std::string result(text);
@@ -17,15 +13,7 @@ std::string upcaseText(std::string_view text) {
 }
 
 bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (upcaseChar(a[i]) != upcaseChar(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return sameIgnoringCase(a, b);
 }
 
 std::string cutText(std::string_view text, std::size_t limit) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/ascii_case.h"
+
 namespace vrdol {
 
 namespace {
@@ -24,14 +26,10 @@ constexpr KeywordTable kAttributeTable = makeKeywordTable({
     {15, "AGR", ATTR_AGR},
 });
 
-constexpr char foldLetter(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // True when `name` with a-z folded is `upper`, an upper-case keyword of the same length.
 bool foldedEquals(std::string_view name, std::string_view upper) {
     for (std::size_t i = 0; i < upper.size(); ++i) {
-        if (foldLetter(name[i]) != upper[i]) {
+        if (upcaseChar(name[i]) != upper[i]) {
             return false;
         }
     }
@@ -61,7 +59,7 @@ constexpr std::array<std::array<AttributeUse, 4>, 16> kUses = {{
 // The candidate code for a name by its length and first letter: at most one attribute name
 // shares both, so one comparison decides.
 KeywordCode candidateCode(std::string_view name) {
-    const char first = foldLetter(name[0]);
+    const char first = upcaseChar(name[0]);
     switch (name.size()) {
         case 3:
             switch (first) {
@@ -74,7 +72,7 @@ KeywordCode candidateCode(std::string_view name) {
                 case 'P':
                     return ATTR_PUT;
                 case 'E':
-                    return foldLetter(name[1]) == 'X' ? ATTR_EXP : ATTR_END;
+                    return upcaseChar(name[1]) == 'X' ? ATTR_EXP : ATTR_END;
                 case 'A':
                     return ATTR_AGR;
                 default:
@@ -130,7 +128,7 @@ ElementKind elementKind(std::string_view name) {
     ElementKind kind = ELEMENT_UNKNOWN;
     switch (name.size()) {
         case 4:
-            switch (foldLetter(name[0])) {
+            switch (upcaseChar(name[0])) {
                 case 'R':
                     kind = ELEMENT_ROOM;
                     break;

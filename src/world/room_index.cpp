@@ -2,21 +2,19 @@
 
 #include <cstdint>
 
+#include "platform/ascii_case.h"
+
 namespace vrdol {
 
 namespace {
 
 constexpr std::size_t kFirstSize = 16;
 
-char foldLetter(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // FNV-1a over the name with a-z folded, so names that match hash alike.
 std::size_t foldedHash(std::string_view name) {
     std::uint64_t hash = 14695981039346656037ull;
     for (char c : name) {
-        hash ^= static_cast<unsigned char>(foldLetter(c));
+        hash ^= static_cast<unsigned char>(upcaseChar(c));
         hash *= 1099511628211ull;
     }
     return static_cast<std::size_t>(hash ^ (hash >> 32));
@@ -29,7 +27,7 @@ bool holdsName(const RoomIndex& index, const RoomSlot& slot, std::string_view na
     }
     const char* folded = index.names.data() + slot.nameAt;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (foldLetter(name[i]) != folded[i]) {
+        if (upcaseChar(name[i]) != folded[i]) {
             return false;
         }
     }
@@ -74,7 +72,7 @@ void makeRoomForOneMore(RoomIndex& index) {
 void fillSlot(RoomIndex& index, RoomSlot& slot, std::size_t hash, Room& room) {
     slot = {hash, index.names.size(), room.name.size(), &room};
     for (char c : room.name) {
-        index.names += foldLetter(c);
+        index.names += upcaseChar(c);
     }
     ++index.used;
 }
