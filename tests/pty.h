@@ -166,12 +166,21 @@ struct PtyProcess {
 
 // Starts `program` with `directory` as its working directory on a new pseudo-terminal; false
 // when it could not be started.
+// `adjustModes`, when given, changes the terminal's modes before the program starts, as a
+// terminal left in another mode would be found.
 inline bool spawnInPty(PtyProcess& process, const std::string& program,
-                       const std::string& directory) {
+                       const std::string& directory,
+                       const std::function<void(termios&)>& adjustModes = {}) {
     std::optional<PtyPair> pair = openPtyPair();
     int pidPipe[2];
     if (!pair || ::pipe2(pidPipe, O_CLOEXEC) != 0) {
         return false;
+    }
+    if (adjustModes) {
+        termios modes{};
+        ::tcgetattr(pair->slave, &modes);
+        adjustModes(modes);
+        ::tcsetattr(pair->slave, TCSANOW, &modes);
     }
     pid_t shell = ::fork();
     if (shell == 0) {
@@ -198,6 +207,29 @@ inline bool spawnInPty(PtyProcess& process, const std::string& program,
     }
     process.program = *reinterpret_cast<const pid_t*>(pidBytes.data());
     return true;
+}
+
+// `bytes` with every control byte written as \xNN, for messages that show terminal output.
+inline std::string escaped(std::string_view bytes) {
+    std::string shown;
+    for (char byte : bytes) {
+        unsigned char code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code == 0x7F) {
+            const char* digits = "0123456789abcdef";
+            shown += "\\x";
+            shown += digits[code >> 4];
+            shown += digits[code & 0xF];
+        } else {
+            shown += byte;
+        }
+    }
+    return shown;
+}
+
+// Gives the terminal `columns` columns; the program is told by SIGWINCH, as on a real resize.
+inline bool resizePty(const PtyProcess& process, unsigned short columns) {
+    winsize size{25, columns, 0, 0};
+    return ::ioctl(process.master, TIOCSWINSZ, &size) == 0;
 }
 
 inline bool sendInput(PtyProcess& process, std::string_view bytes) {

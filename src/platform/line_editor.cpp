@@ -347,8 +347,16 @@ void complete(LineEditor& editor, std::string& screen) {
     render(editor, screen);
 }
 
+// The cursor onto the line's last row, from where a line end leaves the line whole.
 EditStatus endLine(LineEditor& editor, std::string& screen) {
-    place(editor, endOf(editor), screen);
+    const int end = endOf(editor);
+    const int lastRow = end == 0 ? 0 : (end - 1) / width(editor);
+    if (editor.row < lastRow) {
+        if (editor.wrapPending) {
+            screen += '\r';
+        }
+        screen += sequence(lastRow - editor.row, 'B');
+    }
     screen += '\n';
     editor.row = 0;
     editor.column = 0;

@@ -230,6 +230,11 @@ void setWrapWidth(WordWrapper& wrapper, int width) {
 }
 
 std::string rowForRedraw(const WordWrapper& wrapper) {
+    // A row that sets its colour first needs none from before it.
+    const std::size_t first = wrapper.row.empty() ? 0 : pieceLength(wrapper.row, 0);
+    if (first > 1 && wrapper.row[0] == '\x1b' && wrapper.row[first - 1] == 'm') {
+        return wrapper.row;
+    }
     return wrapper.rowStyle + wrapper.row;
 }
 
