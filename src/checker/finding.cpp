@@ -15,6 +15,10 @@ void addFinding(std::vector<Finding>& findings, TextPosition position, Severity 
     findings.push_back({position, severity, std::move(message)});
 }
 
+std::string lineOf(TextPosition position) {
+    return std::to_string(position.line);
+}
+
 std::string escaped(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;

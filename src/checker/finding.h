@@ -24,6 +24,9 @@ struct Finding {
 void addFinding(std::vector<Finding>& findings, TextPosition position, Severity severity,
                 std::string message);
 
+// The line of `position` in decimal, as a message names the line of another tag.
+std::string lineOf(TextPosition position);
+
 // `text` in single quotes, every byte outside printable ASCII (and the backslash) escaped as
 // \xNN or \\, so that a message stays plain ASCII and shows exactly what the file holds.
 std::string inQuotes(std::string_view text);

@@ -16,10 +16,6 @@ namespace vrdol {
 
 namespace {
 
-std::string lineOf(TextPosition position) {
-    return std::to_string(position.line);
-}
-
 void error(CheckedWorld& world, const PlacedTag& tag, std::string message) {
     addFinding(world.findings, tag.position(), SEVERITY_ERROR, std::move(message));
 }

@@ -20,10 +20,6 @@ namespace {
 
 constexpr TextPosition kFileStart{1, 1};
 
-std::string lineOf(TextPosition position) {
-    return std::to_string(position.line);
-}
-
 const Room* roomNamed(const CheckedWorld& world, std::string_view name) {
     for (const Room& room : world.roomList) {
         if (sameName(room.name, name)) {
