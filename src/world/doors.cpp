@@ -4,13 +4,30 @@
 
 namespace vrdol {
 
-std::size_t namedDoorCount(std::string_view value) {
-    std::size_t count = 1;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == ' ' && (i == 0 || value[i - 1] != ' ')) {
-            ++count;
+namespace {
+
+// Calls `take(name)` for each name of a DOORS value in order, until `take` answers false. The
+// names are separated by runs of spaces, so a space at either end makes an empty name there.
+template <class Take>
+void forEachDoorName(std::string_view value, Take take) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(value.find(' ', start), value.size());
+        if (!take(value.substr(start, end - start)) || end == value.size()) {
+            return;
         }
+        start = std::min(value.find_first_not_of(' ', end), value.size());
     }
+}
+
+}  // namespace
+
+std::size_t namedDoorCount(std::string_view value) {
+    std::size_t count = 0;
+    forEachDoorName(value, [&count](std::string_view) {
+        ++count;
+        return true;
+    });
     return count;
 }
 
@@ -18,17 +35,11 @@ void parseDoors(std::string_view value, Room& room) {
     std::vector<Door> doors;
     // Exactly the doors in use: a huge world stays small.
     doors.reserve(std::min(namedDoorCount(value), kMaxDoors));
-    doors.emplace_back();
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != ' ') {
-            doors.back().name += value[i];
-        } else if (i == 0 || value[i - 1] != ' ') {
-            if (doors.size() == kMaxDoors) {
-                break;  // the names after the last door a room can have are dropped
-            }
-            doors.emplace_back();
-        }
-    }
+    // The names after the last door a room can have are dropped.
+    forEachDoorName(value, [&doors](std::string_view name) {
+        doors.push_back(Door{std::string(name)});
+        return doors.size() < kMaxDoors;
+    });
     room.doors = std::move(doors);
 }
 
