@@ -29,10 +29,13 @@ Strike strike(Console& console, std::uint16_t attack, std::int16_t str, std::uin
     return {true, strikeMargin(roll, str, console.random(def), con)};
 }
 
-// Writes a wound line in light blue: `who`, then " (" and the negative margin and ")".
-void writeWound(Console& console, std::string_view who, std::int16_t margin) {
+// Writes a wound line in light blue: `who` and `what`, then " (" and the negative margin and ")".
+void writeWound(Console& console, std::string_view who, std::string_view what,
+                std::int16_t margin) {
     styleSuccess(console);
+    // The name on its own: a name cut inside a letter then shows without the stray half.
     console.write(who);
+    console.write(what);
     console.write(" (");
     writeNumber(console, margin);
     writeLine(console, ")");
@@ -46,7 +49,7 @@ void heroStrikes(Game& game, Creature& creature) {
         writeValueLine(game.console, "netrefil ses");
     } else if (blow.margin < 0) {
         addSaturating(creature.live, blow.margin);
-        writeWound(game.console, "potvora zranena", blow.margin);
+        writeWound(game.console, "potvora", " zranena", blow.margin);
     }
 }
 
@@ -58,7 +61,7 @@ void creatureStrikes(Game& game, const Creature& creature) {
         writeValueLine(game.console, "potvora se netrefila");
     } else if (blow.margin < 0) {
         addSaturating(hero.curLive, blow.margin);
-        writeWound(game.console, hero.name + " zranen", blow.margin);
+        writeWound(game.console, hero.name, " zranen", blow.margin);
     }
 }
 

@@ -58,52 +58,74 @@ bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// The length of the well-formed UTF-8 sequence that starts at `i`, or 0 when there is none:
-// shortest form only, no surrogates, nothing above U+10FFFF. The C1 controls U+0080 to U+009F
-// are refused too, since terminals obey them as controls (U+009B starts a control sequence).
-std::size_t utf8SequenceAt(std::string_view bytes, std::size_t i) {
-    unsigned char lead = byteAt(bytes, i);
+// What a lead byte says of its UTF-8 sequence: its length (0: no lead byte) and the range its
+// second byte must fall in (shortest form only, no surrogates, nothing above U+10FFFF). The C1
+// controls U+0080 to U+009F are refused too, since terminals obey them as controls (U+009B
+// starts a control sequence).
+struct Lead {
     std::size_t length = 0;
     unsigned char secondMin = 0x80;
     unsigned char secondMax = 0xBF;
-    if (lead == 0xC2) {
-        length = 2;
-        secondMin = 0xA0;
-    } else if (lead >= 0xC3 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead == 0xE0) {
-        length = 3;
-        secondMin = 0xA0;
-    } else if (lead == 0xED) {
-        length = 3;
-        secondMax = 0x9F;
-    } else if (lead >= 0xE1 && lead <= 0xEF) {
-        length = 3;
-    } else if (lead == 0xF0) {
-        length = 4;
-        secondMin = 0x90;
-    } else if (lead >= 0xF1 && lead <= 0xF3) {
-        length = 4;
-    } else if (lead == 0xF4) {
-        length = 4;
-        secondMax = 0x8F;
-    } else {
-        return 0;
+};
+
+Lead leadOf(unsigned char byte) {
+    if (byte == 0xC2) {
+        return {2, 0xA0, 0xBF};
     }
-    if (i + length > bytes.size()) {
-        return 0;
+    if (byte >= 0xC3 && byte <= 0xDF) {
+        return {2, 0x80, 0xBF};
     }
-    unsigned char second = byteAt(bytes, i + 1);
-    if (second < secondMin || second > secondMax) {
-        return 0;
+    if (byte == 0xE0) {
+        return {3, 0xA0, 0xBF};
     }
-    for (std::size_t k = 2; k < length; ++k) {
-        if (!isContinuation(byteAt(bytes, i + k))) {
-            return 0;
+    if (byte == 0xED) {
+        return {3, 0x80, 0x9F};
+    }
+    if (byte >= 0xE1 && byte <= 0xEF) {
+        return {3, 0x80, 0xBF};
+    }
+    if (byte == 0xF0) {
+        return {4, 0x90, 0xBF};
+    }
+    if (byte >= 0xF1 && byte <= 0xF3) {
+        return {4, 0x80, 0xBF};
+    }
+    if (byte == 0xF4) {
+        return {4, 0x80, 0x8F};
+    }
+    return {};
+}
+
+// True when the `count` bytes from `i` (within `bytes`) are a well-formed beginning of the
+// sequence that `lead` starts.
+bool beginsSequence(std::string_view bytes, std::size_t i, const Lead& lead, std::size_t count) {
+    if (count >= 2) {
+        const unsigned char second = byteAt(bytes, i + 1);
+        if (second < lead.secondMin || second > lead.secondMax) {
+            return false;
         }
     }
-    return length;
+    for (std::size_t k = 2; k < count; ++k) {
+        if (!isContinuation(byteAt(bytes, i + k))) {
+            return false;
+        }
+    }
+    return true;
 }
+
+// The length of the well-formed UTF-8 sequence that starts at `i`, or 0 when there is none.
+std::size_t utf8SequenceAt(std::string_view bytes, std::size_t i) {
+    const Lead lead = leadOf(byteAt(bytes, i));
+    if (lead.length == 0 || i + lead.length > bytes.size() ||
+        !beginsSequence(bytes, i, lead, lead.length)) {
+        return 0;
+    }
+    return lead.length;
+}
+
+// A text this long may have been cut by the limit of the reader (254 bytes for a value) or of
+// a typed line (255).
+constexpr std::size_t kCutLength = 254;
 
 }  // namespace
 
@@ -112,7 +134,22 @@ std::size_t characterLengthAt(std::string_view bytes, std::size_t at) {
     return length > 0 ? length : 1;
 }
 
+std::size_t cutLetterLength(std::string_view bytes) {
+    for (std::size_t count = 1; count <= 3 && count <= bytes.size(); ++count) {
+        const std::size_t i = bytes.size() - count;
+        const Lead lead = leadOf(byteAt(bytes, i));
+        if (lead.length > count && beginsSequence(bytes, i, lead, count)) {
+            return count;
+        }
+    }
+    return 0;
+}
+
 std::string encodeForTerminal(std::string_view bytes) {
+    // The stray half of a letter that a cut split shows as nothing rather than as other letters.
+    if (bytes.size() >= kCutLength) {
+        bytes.remove_suffix(cutLetterLength(bytes));
+    }
     std::string out;
     out.reserve(bytes.size());
     std::size_t i = 0;

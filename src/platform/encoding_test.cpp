@@ -62,6 +62,27 @@ TEST(EncodeForTerminal, TurnsGameBytesIntoSafeUtf8) {
     }
 }
 
+// A text as long as a kept value or typed line may have been cut inside a letter: the stray
+// beginning of that letter shows as nothing. Shorter texts, and tails that begin no letter,
+// show as always.
+TEST(EncodeForTerminal, ACutTextShowsWithoutTheBeginningOfItsLastLetter) {
+    const auto a = [](std::size_t n) { return std::string(n, 'a'); };
+    const EncodingCase cases[] = {
+        {"one byte of two", a(253) + "\xC4", a(253)},
+        {"two bytes of three", a(252) + "\xE2\x82", a(252)},
+        {"three bytes of four", a(251) + "\xF0\x9F\x98", a(251)},
+        {"255 bytes, as a typed line keeps", a(254) + "\xC5", a(254)},
+        {"a whole letter at the end stays", a(252) + "\xC4\x8D", a(252) + "č"},
+        {"a byte that begins no letter", a(253) + "\xC1", a(253) + "┴"},
+        {"a second byte out of its lead's range", a(252) + "\xE0\x80", a(252) + "ÓÇ"},
+        {"a cut letter inside the text", a(252) + "\xC4x", a(252) + "─x"},
+        {"shorter than any cut", a(252) + "\xC4", a(252) + "─"},
+    };
+    for (const EncodingCase& c : cases) {
+        EXPECT_EQ(encodeForTerminal(c.input), c.expected) << c.what;
+    }
+}
+
 TEST(EncodeForTerminal, ShowsEveryControlByteAsItsGlyph) {
     const char* const glyphs[] = {
         " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "\t", "\n", "♂", "♀", "♪", "♫", "☼",
