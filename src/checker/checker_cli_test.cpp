@@ -57,6 +57,51 @@ TEST(CheckerProgram, FindingsComeOneALineSortedByPositionWithExitCode1) {
                   "Souboru: 1, chyb: 2, varovani: 3\n");
 }
 
+// The traps a world author walks into without a word from the game: a misspelt door and
+// attribute (with the names meant), a value cut inside a UTF-8 letter, a quote left out, a
+// hero without current life; and a load that a malformed tag stopped, reported before what
+// follows from it.
+TEST(CheckerProgram, TrapsTheGamePassesOverAreNamedWithTheirCause) {
+    const std::string traps = kTestData + "/traps.xml";
+    const std::string stopped = kTestData + "/stopped.xml";
+    const Outcome result = run({traps, stopped});
+    EXPECT_EQ(result.code, 1);
+    const std::string stop = " (mozna jen nasledek toho, ze hra prestala soubor cist na radku 2)";
+    EXPECT_EQ(result.out,
+              traps +
+                  ":1:18: error: dvere 'Zbrojnce' vedou do mistnosti, ktera neexistuje; hra je "
+                  "povede do prvni mistnosti souboru 'Sal' (asi melo byt 'Zbrojnice')\n" +
+                  traps +
+                  ":2:13: warning: hodnota atributu TEXT ma 256 bajtu; hra si necha jen prvnich "
+                  "254 a zbylych 2 zahodi: rez pada na radek 2, sloupec 267, za "
+                  "'...aaaaaaaaaaaaaaa\\xC4', doprostred znaku UTF-8, jehoz zacatek hra na "
+                  "obrazovce vynecha\n" +
+                  traps +
+                  ":3:13: warning: u hodnoty atributu NAME asi chybi uvozovka: hodnota "
+                  "'stit PUT=' konci znakem '='; hra cte hodnotu vzdy az k dalsi uvozovce\n" +
+                  traps + ":3:23: warning: atribut '3\" DEF' hra nezna a preskoci ho\n" + traps +
+                  ":6:1: warning: do mistnosti 'Zbrojnice' se hrac od startu nedostane\n" + traps +
+                  ":7:1: warning: HERO nema atribut CURLIVE; nahrana hra (volba 2 v menu) tak "
+                  "zacne se zivotem 0 a skonci po prvnim tahu bez jedineho slova; nove hry se to "
+                  "netyka, ta zacina s plnym zivotem (LIVE)\n" +
+                  traps +
+                  ":7:30: warning: atribut 'ATTAK' hra nezna a preskoci ho (asi melo byt "
+                  "ATTACK)\n" +
+                  stopped +
+                  ":2:1: error: za '/' v tagu 'ITEM' nestoji hned '>'; hra vypise \"spatne   "
+                  "ukonceni tagu\" a zbytek souboru uz nenacte\n" +
+                  stopped +
+                  ":1:1: error: svet nema prvek HERO, a tak ani startovni mistnost; hra svet "
+                  "odmitne (\"Svet nema startovni mistnost\")" +
+                  stop + "\n" + stopped +
+                  ":1:1: warning: svet nema zadny cil (END=\"A\" u mistnosti, potvory ani "
+                  "predmetu); hru pujde jen prohrat nebo ukoncit" +
+                  stop + "\n" + stopped +
+                  ":1:18: error: dvere 'Sklep' vedou do mistnosti, ktera neexistuje; hra je "
+                  "povede do prvni mistnosti souboru 'Sal'" +
+                  stop + "\n" + "Souboru: 2, chyb: 4, varovani: 7\n");
+}
+
 TEST(CheckerProgram, AFileThatCannotBeReadGivesExitCode2WhateverTheOthersHold) {
     const std::string missing = kTestData + "/missing.xml";
     const struct {

@@ -63,10 +63,14 @@ TEST(CheckerFindings, WhatTheLoaderPassesOverWithTheLineItStandsOn) {
           {"3:3 error",
            "'ITEM/' hra nezna; vypise \"Chyba v XML souboru\" a prvek preskoci "
            "(pred '/' chybi mezera)"}}},
-        {"a malformed self-closing tag ends the load: the HERO after it is never read",
+        {"a malformed self-closing tag ends the load: it comes first, and the missing HERO "
+         "after it is marked as its consequence",
          kSal + kSklep + "<ITEM NAME=\"a\" / >\n" + kHero,
-         {{"1:1 error", "nema prvek HERO"},
-          {"3:1 error", "'ITEM' nestoji hned '>'; hra vypise \"spatne   ukonceni tagu\""}}},
+         {{"3:1 error", "'ITEM' nestoji hned '>'; hra vypise \"spatne   ukonceni tagu\""},
+          {"1:1 error",
+           "nema prvek HERO, a tak ani startovni mistnost; hra svet odmitne (\"Svet nema "
+           "startovni mistnost\") (mozna jen nasledek toho, ze hra prestala soubor cist na "
+           "radku 3)"}}},
         {"creatures outside a room: inside a creature, and at the outer level",
          "<ROOM NAME=\"Sal\" DOORS=\"Sklep\">\n"
          "<CREATURE NAME=\"vlk\">\n"

@@ -18,7 +18,8 @@ enum Severity : std::uint8_t {
 struct Finding {
     TextPosition position;
     Severity severity = SEVERITY_WARNING;
-    std::string message;  // plain ASCII Czech: what is wrong and what the game does with it
+    std::string message;     // plain ASCII Czech: what is wrong and what the game does with it
+    bool stopsLoad = false;  // the game reads nothing after it: it is reported first
 };
 
 void addFinding(std::vector<Finding>& findings, TextPosition position, Severity severity,

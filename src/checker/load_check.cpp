@@ -7,6 +7,7 @@
 #include "checker/attribute_checks.h"
 #include "checker/names.h"
 #include "checker/nearest_name.h"
+#include "checker/raw_checks.h"
 #include "checker/world_checks.h"
 #include "text/text.h"
 #include "world/attributes.h"
@@ -175,9 +176,27 @@ void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& 
                   "za '/' v tagu " + inQuotes(tag.tag.name) +
                       " nestoji hned '>'; hra vypise \"spatne   ukonceni tagu\" a zbytek souboru "
                       "uz nenacte");
+            world.findings.back().stopsLoad = true;
             break;
         default:
             break;
+    }
+}
+
+// True for the one event of each opening or self-closing tag that names an element, known or
+// not (the events that follow for the same tag say where it went).
+bool startsElement(LoadEvent event) {
+    switch (event) {
+        case LOAD_ROOM:
+        case LOAD_CREATURE:
+        case LOAD_ITEM:
+        case LOAD_HERO:
+        case LOAD_DESC:
+        case LOAD_WORLD:
+        case LOAD_UNKNOWN_ELEMENT:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -186,6 +205,9 @@ void load(DataFile& file, CheckedWorld& world) {
     options.keepRefusedWorld = true;
     options.observer = [&world, &file](const LoadNote& note) {
         const PlacedTag tag{*note.tag, file};
+        if (startsElement(note.event)) {
+            checkRawText(tag, world.findings);
+        }
         recordElement(world, tag, note);
         recordPlacement(world, tag, note);
     };

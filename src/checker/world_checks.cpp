@@ -295,11 +295,25 @@ void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) 
 
 std::vector<Finding> checkWorld(const CheckedWorld& world) {
     std::vector<Finding> findings = world.findings;
-    checkWorldShape(world, findings);
+    std::vector<Finding> shape;
+    checkWorldShape(world, shape);
+    // What the world as a whole lacks may lack only because the rest of the file was not read.
+    const auto stop = std::find_if(findings.begin(), findings.end(),
+                                   [](const Finding& finding) { return finding.stopsLoad; });
+    if (stop != findings.end()) {
+        for (Finding& finding : shape) {
+            finding.message += " (mozna jen nasledek toho, ze hra prestala soubor cist na radku " +
+                               lineOf(stop->position) + ")";
+        }
+    }
+    findings.insert(findings.end(), shape.begin(), shape.end());
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return a.position.line != b.position.line ? a.position.line < b.position.line
                                                   : a.position.column < b.position.column;
     });
+    // The cause before its consequences.
+    std::stable_partition(findings.begin(), findings.end(),
+                          [](const Finding& finding) { return finding.stopsLoad; });
     return findings;
 }
 

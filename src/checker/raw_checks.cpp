@@ -1,0 +1,148 @@
+#include "checker/raw_checks.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/encoding.h"
+#include "text/text.h"
+
+namespace vrdol {
+
+namespace {
+
+// What the reader keeps of each text (a value one less: its closing quote takes the last
+// place before it is removed).
+constexpr std::size_t kNameMax = 255;
+constexpr std::size_t kValueMax = 254;
+// How much of the kept text a message shows before the cut.
+constexpr std::size_t kShownBeforeCut = 16;
+
+// The bytes of input[from, to) as the reader hands them out: a CR, and a LF right after it,
+// are line ends and are left out.
+struct Stream {
+    std::string_view input;
+    std::size_t from;
+    std::size_t to;
+
+    bool lineEndAt(std::size_t i) const {
+        return input[i] == '\r' || (input[i] == '\n' && i > from && input[i - 1] == '\r');
+    }
+    std::size_t length() const {
+        std::size_t n = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            n += lineEndAt(i) ? 0 : 1;
+        }
+        return n;
+    }
+    // The offset of the stream's byte number `index` (from 0); `to` when there is none.
+    std::size_t offsetOf(std::size_t index) const {
+        for (std::size_t i = from; i < to; ++i) {
+            if (!lineEndAt(i) && index-- == 0) {
+                return i;
+            }
+        }
+        return to;
+    }
+};
+
+std::size_t find(std::string_view input, std::size_t from, char c) {
+    const std::size_t found = input.find(c, from);
+    return found == std::string_view::npos ? input.size() : found;
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Warns when `stream` is longer than the `kept` text the reader made of it.
+void checkCut(const PlacedTag& tag, const Stream& stream, std::string_view kept, std::size_t limit,
+              const std::string& what, std::size_t at, std::vector<Finding>& findings) {
+    // A text the reader kept whole is shorter than the limit; only one it cut is counted.
+    if (kept.size() < limit) {
+        return;
+    }
+    const std::size_t length = stream.length();
+    if (length <= limit) {
+        return;
+    }
+    const TextPosition cut = positionAt(tag.file, stream.offsetOf(limit));
+    const std::string_view before =
+        kept.substr(kept.size() - std::min(kept.size(), kShownBeforeCut));
+    std::string message = what + " ma " + std::to_string(length) +
+                          " bajtu; hra si necha jen prvnich " + std::to_string(limit) +
+                          " a zbylych " + std::to_string(length - limit) +
+                          " zahodi: rez pada na radek " + std::to_string(cut.line) + ", sloupec " +
+                          std::to_string(cut.column) + ", za '..." + escaped(before) + "'";
+    if (cutLetterLength(kept) > 0) {
+        message += ", doprostred znaku UTF-8, jehoz zacatek hra na obrazovce vynecha";
+    }
+    addFinding(findings, positionAt(tag.file, at), SEVERITY_WARNING, std::move(message));
+}
+
+// The name of an opening or self-closing tag runs from after its "<" to the first space, tab,
+// LF or ">" (a LF right after a CR is a line end, not an end of the name).
+void checkTagName(const PlacedTag& tag, std::vector<Finding>& findings) {
+    const std::string_view input = tag.file.input;
+    std::size_t end = tag.tag.offset + 1;
+    while (end < input.size() && !(input[end] == ' ' || input[end] == '>' || input[end] == '\t' ||
+                                   (input[end] == '\n' && input[end - 1] != '\r'))) {
+        ++end;
+    }
+    checkCut(tag, {input, tag.tag.offset + 1, end}, tag.tag.name, kNameMax,
+             "jmeno prvku '" + escaped(tag.tag.name.substr(0, kShownBeforeCut)) + "...'",
+             tag.tag.offset, findings);
+}
+
+void checkAttribute(const PlacedTag& tag, const TagAttribute& attribute,
+                    std::vector<Finding>& findings) {
+    const std::string_view input = tag.file.input;
+    // Where the reader found the parts: the name up to "=", the value between the next two
+    // quotes.
+    const std::size_t equals = find(input, attribute.offset + 1, '=');
+    const std::size_t open = find(input, equals + 1, '"');
+    const std::size_t close = find(input, open + 1, '"');
+    if (close >= input.size()) {
+        return;
+    }
+    const std::string name = upcaseText(attribute.name.substr(0, kShownBeforeCut));
+    const Stream nameStream{input, attribute.offset, equals};
+    checkCut(tag, nameStream, attribute.name, kNameMax, "jmeno atributu '" + escaped(name) + "...'",
+             attribute.offset, findings);
+    const Stream value{input, open + 1, close};
+    checkCut(tag, value, attribute.value, kValueMax, "hodnota atributu " + escaped(name), open + 1,
+             findings);
+    // A quote left out makes the reader take the next attribute's opening quote as this value's
+    // end: the value then ends in "=", or the text goes on right after the quote.
+    std::size_t last = close;  // the value's last byte, line ends left out
+    while (last > open + 1 && value.lineEndAt(last - 1)) {
+        --last;
+    }
+    const bool endsInEquals = last > open + 1 && input[last - 1] == '=';
+    const std::size_t after = close + 1;
+    const bool runsOn = after < input.size() && !isSpace(input[after]) && input[after] != '/' &&
+                        input[after] != '>';
+    if (endsInEquals || runsOn) {
+        addFinding(
+            findings, positionAt(tag.file, open + 1), SEVERITY_WARNING,
+            "u hodnoty atributu " + escaped(name) + " asi chybi uvozovka: hodnota '" +
+                escaped(attribute.value) + "' " +
+                (endsInEquals ? "konci znakem '='" : "hned za svou uvozovkou pokracuje textem") +
+                "; hra cte hodnotu vzdy az k dalsi uvozovce");
+    }
+}
+
+}  // namespace
+
+void checkRawText(const PlacedTag& tag, std::vector<Finding>& findings) {
+    if (tag.tag.kind == TAG_CLOSE) {
+        return;
+    }
+    checkTagName(tag, findings);
+    const AttributeList& list = tag.tag.attributes;
+    for (std::size_t i = 0; i < list.count; ++i) {
+        checkAttribute(tag, list.entries[i], findings);
+    }
+}
+
+}  // namespace vrdol
