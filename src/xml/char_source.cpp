@@ -16,7 +16,8 @@ constexpr char kEndMark = 26;
 
 // Puts the reader onto `bytes`: everything before the first end mark is the input.
 void resetOnto(DataFile& file, std::string_view bytes) {
-    const void* mark = std::memchr(bytes.data(), kEndMark, bytes.size());
+    // memchr is given no null pointer, not even for no bytes at all.
+    const void* mark = bytes.empty() ? nullptr : std::memchr(bytes.data(), kEndMark, bytes.size());
     file.input = mark == nullptr
                      ? bytes
                      : bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(mark) -
@@ -33,28 +34,43 @@ struct FileCloser {
     void operator()(std::FILE* handle) const { std::fclose(handle); }
 };
 
+// Makes room in `bytes` for at least `wanted` bytes, keeping those it holds.
+void reserveBytes(FileBytes& bytes, std::size_t wanted) {
+    if (wanted <= bytes.capacity) {
+        return;
+    }
+    const std::size_t capacity = std::max(wanted, bytes.capacity * 2);
+#if defined(__cpp_lib_smart_ptr_for_overwrite)
+    std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity);
+#else
+    std::unique_ptr<char[]> grown = std::make_unique<char[]>(capacity);  // zeroed: a bit slower
+#endif
+    if (bytes.size > 0) {
+        std::memcpy(grown.get(), bytes.bytes.get(), bytes.size);
+    }
+    bytes.bytes = std::move(grown);
+    bytes.capacity = capacity;
+}
+
 // Reads the whole file at `path` into `bytes`; false when it does not open. `failed` tells
 // of a read error after the file opened.
-bool readWholeFile(const std::string& path, std::string& bytes, bool& failed) {
+bool readWholeFile(const std::string& path, FileBytes& bytes, bool& failed) {
     const std::unique_ptr<std::FILE, FileCloser> handle(std::fopen(path.c_str(), "rb"));
     if (!handle) {
         return false;
     }
     std::error_code error;
     const std::uintmax_t expected = std::filesystem::file_size(path, error);
-    bytes.clear();
     // The size is only a hint: a file that grows or shrinks meanwhile is read to its end.
-    std::size_t size = error ? 0 : static_cast<std::size_t>(expected);
+    reserveBytes(bytes, (error ? 0 : static_cast<std::size_t>(expected)) + 1);
     for (;;) {
-        const std::size_t room = std::max(size + 1, bytes.size() + kReadBlockSize);
-        const std::size_t had = bytes.size();
-        bytes.resize(room);
-        const std::size_t got = std::fread(bytes.data() + had, 1, room - had, handle.get());
-        bytes.resize(had + got);
-        if (got < room - had) {
+        const std::size_t room = bytes.capacity - bytes.size;
+        const std::size_t got = std::fread(bytes.bytes.get() + bytes.size, 1, room, handle.get());
+        bytes.size += got;
+        if (got < room) {
             break;
         }
-        size = bytes.size();
+        reserveBytes(bytes, bytes.size + kReadBlockSize);
     }
     failed = std::ferror(handle.get()) != 0;
     return true;
@@ -62,6 +78,9 @@ bool readWholeFile(const std::string& path, std::string& bytes, bool& failed) {
 
 // The first of LF and CR in [from, to), or `to`.
 const char* findLineBreak(const char* from, const char* to) {
+    if (from == to) {
+        return to;
+    }
     const void* lineFeed = std::memchr(from, '\n', static_cast<std::size_t>(to - from));
     const char* end = lineFeed != nullptr ? static_cast<const char*>(lineFeed) : to;
     const void* carriageReturn = std::memchr(from, '\r', static_cast<std::size_t>(end - from));
@@ -92,7 +111,7 @@ void findLinesUpTo(DataFile& file, std::size_t offset) {
 }  // namespace
 
 bool openDataFile(DataFile& file, const std::string& path) {
-    file.owned.clear();
+    file.owned = {};
     std::error_code error;
     // A NUL would cut the path short and open some other file.
     const bool regular =
@@ -100,24 +119,29 @@ bool openDataFile(DataFile& file, const std::string& path) {
     bool failed = false;
     const bool open = regular && readWholeFile(path, file.owned, failed);
     if (!open) {
-        file.owned.clear();
+        file.owned = {};
     }
-    resetOnto(file, file.owned);
+    resetOnto(file, file.owned.view());
     file.readFailed = failed;
     return open;
 }
 
 void openDataStream(DataFile& file, std::istream& in) {
-    file.owned.clear();
-    std::string block(kReadBlockSize, '\0');
-    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
-        file.owned.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    file.owned = {};
+    for (;;) {
+        reserveBytes(file.owned, file.owned.size + kReadBlockSize);
+        in.read(file.owned.bytes.get() + file.owned.size,
+                static_cast<std::streamsize>(kReadBlockSize));
+        if (in.gcount() <= 0) {
+            break;
+        }
+        file.owned.size += static_cast<std::size_t>(in.gcount());
     }
-    resetOnto(file, file.owned);
+    resetOnto(file, file.owned.view());
 }
 
 void openDataBytes(DataFile& file, std::string_view bytes) {
-    file.owned.clear();
+    file.owned = {};
     resetOnto(file, bytes);
 }
 

@@ -66,7 +66,7 @@ std::string_view joined(std::string_view input, std::size_t from, std::size_t to
                         std::string& scratch) {
     const std::size_t reach = std::min(to, from + limit);
     const char* bytes = input.data();
-    const void* cr = std::memchr(bytes + from, '\r', reach - from);
+    const void* cr = reach == from ? nullptr : std::memchr(bytes + from, '\r', reach - from);
     if (cr == nullptr) {
         return input.substr(from, reach - from);
     }
@@ -85,6 +85,9 @@ std::string_view joined(std::string_view input, std::size_t from, std::size_t to
 
 // The index of the first `c` at or after `from`, or the input's size.
 std::size_t find(std::string_view input, std::size_t from, char c) {
+    if (from >= input.size()) {
+        return input.size();
+    }
     const void* found = std::memchr(input.data() + from, c, input.size() - from);
     return found == nullptr
                ? input.size()
