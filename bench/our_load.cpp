@@ -1,5 +1,6 @@
 #include "our_load.h"
 
+#include "world/arena.h"
 #include "world/loader.h"
 #include "world/teardown.h"
 #include "xml/char_source.h"
@@ -9,9 +10,10 @@ namespace vrdol::bench {
 namespace {
 
 bool loadOpenAndRelease(Console& console, DataFile& file) {
+    WorldArena arena;
     RoomList rooms;
     Hero hero;
-    const bool loaded = loadWorld(file, rooms, hero).hasStart;
+    const bool loaded = loadWorld(file, arena, rooms, hero).hasStart;
     freeHeroItems(hero);
     freeWorld(console, rooms);
     return loaded;

@@ -64,9 +64,9 @@ bool load(Game& game, std::string_view bytes, bool keepRefusedWorld) {
     DataFile file;
     openDataStream(file, stream);
     Seen seen;
-    const bool loaded =
-        loadWorld(file, game.roomList, game.hero, observing(game.console, seen, keepRefusedWorld))
-            .hasStart;
+    const bool loaded = loadWorld(file, game.arena, game.roomList, game.hero,
+                                  observing(game.console, seen, keepRefusedWorld))
+                            .hasStart;
     if (!loaded && !keepRefusedWorld) {
         checkReleased(game);
         return false;

@@ -2,17 +2,26 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 
 #include "world/model.h"
 
 namespace vrdol {
 
+// A copy of `text` that lives as long as the test program: the texts of records are views, and
+// a record made by hand must not outlive the text it was given.
+inline std::string_view keepText(std::string_view text) {
+    static std::deque<std::string> kept;
+    return kept.emplace_back(text);
+}
+
 // An item of placement class `put`, with a description when one is given.
-inline Item makeItem(std::string name, Put put = Put::CARRY, std::string desc = {}) {
+inline Item makeItem(std::string_view name, Put put = Put::CARRY, std::string_view desc = {}) {
     Item item;
-    item.name = std::move(name);
-    item.desc = std::move(desc);
+    item.name = keepText(name);
+    item.desc = keepText(desc);
     item.put = put;
     return item;
 }

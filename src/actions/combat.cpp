@@ -114,7 +114,7 @@ bool creatureAttacks(Game& game, CreatureList& creatures) {
         return false;
     }
     // A copy: the fight may free the creature that bears the name.
-    const std::string name = creatures.front().name;
+    const std::string name(creatures.front().name);
     Console& console = game.console;
     writeLineEnd(console);
     writeLabel(console, "Utoci na tebe ");

@@ -42,7 +42,7 @@ struct World {
     Creature& addCreature(const std::string& name, int live, std::uint16_t attack = 0,
                           std::int16_t str = 0, std::uint16_t def = 0, std::int16_t con = 0) {
         Creature creature;
-        creature.name = name;
+        creature.name = keepText(name);
         creature.live = static_cast<std::int16_t>(live);
         creature.attack = attack;
         creature.str = str;

@@ -111,13 +111,13 @@ namespace {
 // the front of `destination`; returns its name, or nullopt when the hero has no such item.
 std::optional<std::string> putDown(Hero& hero, std::string_view name, ItemList& destination) {
     if (Item* carried = findItem(name, hero.inventory)) {
-        std::string carriedName = carried->name;
+        std::string carriedName(carried->name);
         moveItem(*carried, hero.inventory, destination);
         return carriedName;
     }
     for (Slot slot : {SLOT_RIGHT_HAND, SLOT_LEFT_HAND, SLOT_BODY}) {
         if (Item* held = findItem(name, hero.slots[slot])) {
-            std::string heldName = held->name;
+            std::string heldName(held->name);
             unequipSlot(hero, slot, destination);
             return heldName;
         }

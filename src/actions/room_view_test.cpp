@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fake_console.h"
+#include "test_records.h"
 #include "world/lists.h"
 
 namespace vrdol {
@@ -19,28 +20,28 @@ struct World {
 
     Room& addRoom(const std::string& name, const std::string& desc = "") {
         Room room;
-        room.name = name;
-        room.desc = desc;
+        room.name = keepText(name);
+        room.desc = keepText(desc);
         return pushRoom(std::move(room), game.roomList);
     }
 };
 
 void addDoor(Room& from, const std::string& name, Room* to) {
-    from.doors.push_back({name, to});
+    from.doors.push_back({keepText(name), to});
 }
 
 void addItem(Room& room, const std::string& name, std::uint16_t meet) {
     Item item;
-    item.name = name;
+    item.name = keepText(name);
     item.meet = meet;
     pushItem(std::move(item), room.items);
 }
 
 void addCreature(Room& room, const std::string& name, std::uint16_t meet, const std::string& desc) {
     Creature creature;
-    creature.name = name;
+    creature.name = keepText(name);
     creature.meet = meet;
-    creature.desc = desc;
+    creature.desc = keepText(desc);
     pushCreature(std::move(creature), room.creatures);
 }
 

@@ -211,7 +211,7 @@ void load(DataFile& file, CheckedWorld& world) {
         recordElement(world, tag, note);
         recordPlacement(world, tag, note);
     };
-    world.refused = !loadWorld(file, world.roomList, world.hero, options).hasStart;
+    world.refused = !loadWorld(file, world.arena, world.roomList, world.hero, options).hasStart;
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ struct CheckedWorld {
     CheckedWorld(const CheckedWorld&) = delete;
     CheckedWorld& operator=(const CheckedWorld&) = delete;
 
+    WorldArena arena;  // the world's records and texts, freed after them
     RoomList roomList;
     Hero hero;
     bool refused = false;  // the game refuses the world: it gives the hero no starting room

@@ -45,8 +45,8 @@ RoomNames roomNamesOf(const std::vector<const Room*>& rooms) {
 }
 
 // " (asi melo byt 'Zbrojnice')" when a room's name is near `name`, else nothing.
-std::string roomSuggestion(RoomNames& known, const std::string& name) {
-    auto asked = known.asked.find(name);
+std::string roomSuggestion(RoomNames& known, std::string_view name) {
+    auto asked = known.asked.find(std::string(name));
     if (asked == known.asked.end()) {
         asked = known.asked.emplace(name, nearestName(name, known.names, known.budget)).first;
     }

@@ -35,10 +35,10 @@ std::string shownName(std::string_view name) {
     return name.empty() ? "(bez jmena)" : dotText(name);
 }
 
-template <class Record>
-std::vector<const Record*> inFileOrder(const std::forward_list<Record>& list) {
-    std::vector<const Record*> records;
-    for (const Record& record : list) {
+template <class List>
+std::vector<const typename List::value_type*> inFileOrder(const List& list) {
+    std::vector<const typename List::value_type*> records;
+    for (const auto& record : list) {
         records.push_back(&record);
     }
     std::reverse(records.begin(), records.end());

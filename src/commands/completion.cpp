@@ -25,7 +25,7 @@ std::vector<std::string> commandWords() {
 
 void addItems(std::vector<std::string>& names, const ItemList& items) {
     for (const Item& item : items) {
-        names.push_back(item.name);
+        names.emplace_back(item.name);
     }
 }
 
@@ -38,7 +38,7 @@ std::vector<std::string> namesFor(const Game& game, Command command) {
         case Command::GO:
             if (room != nullptr) {
                 for (const Door& door : room->doors) {
-                    names.push_back(door.name);
+                    names.emplace_back(door.name);
                 }
             }
             break;
@@ -63,7 +63,7 @@ std::vector<std::string> namesFor(const Game& game, Command command) {
         case Command::ATTACK:
             if (room != nullptr) {
                 for (const Creature& creature : room->creatures) {
-                    names.push_back(creature.name);
+                    names.emplace_back(creature.name);
                 }
             }
             break;

@@ -51,7 +51,7 @@ bool loadWorldOnScreen(Game& game, DataFile& file) {
     writeLabel(console, "Nacitam data");
     LoadOptions options;
     options.observer = [&console](const LoadNote& note) { showLoadProgress(console, note); };
-    const LoadResult result = loadWorld(file, game.roomList, game.hero, options);
+    const LoadResult result = loadWorld(file, game.arena, game.roomList, game.hero, options);
     writeSummary(console, result.counts);
     console.pause(1500);
     console.clearScreen();

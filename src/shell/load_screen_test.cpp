@@ -26,14 +26,14 @@ std::ostream& operator<<(std::ostream& out, const Counts& c) {
                << c.descriptions << " descriptions";
 }
 
-std::string quotedDesc(const std::string& desc) {
-    return desc.empty() ? "" : "'" + desc + "'";
+std::string quotedDesc(std::string_view desc) {
+    return desc.empty() ? "" : "'" + std::string(desc) + "'";
 }
 
 std::string listed(const ItemList& items) {
     std::string out;
     for (const Item& item : items) {
-        out += (out.empty() ? "" : ",") + item.name + quotedDesc(item.desc);
+        out += (out.empty() ? "" : ",") + std::string(item.name) + quotedDesc(item.desc);
     }
     return out;
 }
@@ -43,17 +43,17 @@ std::string listed(const ItemList& items) {
 std::string layout(const Game& game) {
     std::string out;
     for (const Room& room : game.roomList) {
-        out += room.name + quotedDesc(room.desc) + "[" + listed(room.items) + "|";
+        out += std::string(room.name) + quotedDesc(room.desc) + "[" + listed(room.items) + "|";
         bool first = true;
         for (const Creature& creature : room.creatures) {
-            out += (first ? "" : ",") + creature.name + quotedDesc(creature.desc) + "{" +
-                   listed(creature.loot) + "}";
+            out += (first ? "" : ",") + std::string(creature.name) + quotedDesc(creature.desc) +
+                   "{" + listed(creature.loot) + "}";
             first = false;
         }
         out += "] ";
     }
     return out + "hero:" + listed(game.hero.inventory) + quotedDesc(game.hero.desc) + "@" +
-           (game.hero.room != nullptr ? game.hero.room->name : "-");
+           std::string(game.hero.room != nullptr ? game.hero.room->name : "-");
 }
 
 // The records the loaded world can reach, to compare with the records alive.

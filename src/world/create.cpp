@@ -52,8 +52,12 @@ void set(Field& field, AttributeUse use, std::string_view value) {
 
 }  // namespace
 
-Room createRoom(const AttributeList& attributes) {
+Room createRoom(const AttributeList& attributes, WorldArena* arena) {
+    const RecordAllocator<Room> memory(arena);
     Room room;
+    room.creatures = CreatureList(memory);
+    room.items = ItemList(memory);
+    room.doors = DoorList(memory);
     forEachAttribute(ELEMENT_ROOM, attributes,
                      [&](KeywordCode code, AttributeUse use, std::string_view value) {
                          switch (code) {
@@ -73,8 +77,9 @@ Room createRoom(const AttributeList& attributes) {
     return room;
 }
 
-Creature createCreature(const AttributeList& attributes) {
+Creature createCreature(const AttributeList& attributes, WorldArena* arena) {
     Creature creature;
+    creature.loot = ItemList(RecordAllocator<Item>(arena));
     forEachAttribute(ELEMENT_CREATURE, attributes,
                      [&](KeywordCode code, AttributeUse use, std::string_view value) {
                          switch (code) {

@@ -1,17 +1,20 @@
 // Applying a tag's attributes to a new record or to the hero, by the attribute table.
 #pragma once
 
+#include "world/arena.h"
 #include "world/model.h"
 #include "world/room_index.h"
 #include "xml/tag_reader.h"
 
 namespace vrdol {
 
-// A new room with the ROOM tag's attributes applied.
-Room createRoom(const AttributeList& attributes);
+// A new room with the ROOM tag's attributes applied; its lists and doors take their memory
+// from `arena` when one is given. Its texts are views of the attribute values.
+Room createRoom(const AttributeList& attributes, WorldArena* arena = nullptr);
 
-// A new creature with the CREATURE tag's attributes applied.
-Creature createCreature(const AttributeList& attributes);
+// A new creature with the CREATURE tag's attributes applied; its loot list takes its memory
+// from `arena` when one is given.
+Creature createCreature(const AttributeList& attributes, WorldArena* arena = nullptr);
 
 // A new item with the ITEM tag's attributes applied.
 Item createItem(const AttributeList& attributes);

@@ -32,12 +32,13 @@ std::size_t namedDoorCount(std::string_view value) {
 }
 
 void parseDoors(std::string_view value, Room& room) {
-    std::vector<Door> doors;
+    DoorList doors(room.doors.get_allocator());
     // Exactly the doors in use: a huge world stays small.
     doors.reserve(std::min(namedDoorCount(value), kMaxDoors));
-    // The names after the last door a room can have are dropped.
+    // The names after the last door a room can have are dropped. Each name is a view into the
+    // value, hashed once here for the door targets.
     forEachDoorName(value, [&doors](std::string_view name) {
-        doors.push_back(Door{std::string(name)});
+        doors.push_back(Door{name, nullptr, roomNameHash(name)});
         return doors.size() < kMaxDoors;
     });
     room.doors = std::move(doors);
@@ -46,7 +47,7 @@ void parseDoors(std::string_view value, Room& room) {
 void resolveDoors(RoomList& rooms, const RoomIndex& index) {
     for (Room& room : rooms) {
         for (Door& door : room.doors) {
-            door.target = findIndexedRoom(index, door.name);
+            door.target = findIndexedRoom(index, door.name, door.hash);
         }
     }
 }

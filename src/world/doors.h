@@ -13,7 +13,8 @@ namespace vrdol {
 // and the names past the last door a room can have.
 std::size_t namedDoorCount(std::string_view value);
 
-// Sets the room's doors from a DOORS value: names separated by runs of spaces.
+// Sets the room's doors from a DOORS value: names separated by runs of spaces. The names are
+// views into `value`, which must live as long as the room.
 void parseDoors(std::string_view value, Room& room);
 
 // Gives every door of every room its target: the room of that name, else the last of the list.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "test_records.h"
 #include "world/doors.h"
 #include "world/lists.h"
 
@@ -15,7 +16,7 @@ using Names = std::vector<std::string>;
 Names doorNames(const Room& room) {
     Names names;
     for (const Door& door : room.doors) {
-        names.push_back(door.name);
+        names.emplace_back(door.name);
     }
     return names;
 }
@@ -62,8 +63,8 @@ RoomList roomsInFileOrder(const std::vector<std::pair<std::string, std::string>>
     RoomList list;
     for (const auto& [name, doors] : rooms) {
         Room& room = pushRoom(Room{}, list);
-        room.name = name;
-        parseDoors(doors, room);
+        room.name = keepText(name);
+        parseDoors(keepText(doors), room);
     }
     return list;
 }
@@ -77,7 +78,7 @@ TEST(ResolveDoors, LeadsToTheNamedRoomElseToTheFirstRoomOfTheFile) {
         for (const Room& room : rooms) {
             if (room.name == roomName) {
                 for (const Door& door : room.doors) {
-                    names.push_back(door.target->name + "@" +
+                    names.push_back(std::string(door.target->name) + "@" +
                                     std::to_string(door.target->doors.size()));
                 }
             }
@@ -109,12 +110,12 @@ TEST(ResolveDoors, AgreesWithTheLinearLookupOnALargeWorld) {
     RoomIndex growing;
     for (int i = 0; i < 1200; ++i) {
         Room& room = pushRoom(Room{}, rooms);
-        room.name = (i % 7 == 0 ? "ROOM" : "room") + std::to_string(i % 500);
+        room.name = keepText((i % 7 == 0 ? "ROOM" : "room") + std::to_string(i % 500));
         std::string doors;
         for (int d = 1; d <= 5; ++d) {
             doors += "Room" + std::to_string((i * 31 + d * 977) % 650) + " ";
         }
-        parseDoors(doors, room);
+        parseDoors(keepText(doors), room);
         indexPushedRoom(growing, room);
         if (i % 100 == 0) {  // the index kept while loading agrees at every stage too
             const std::string probe = "rOOm" + std::to_string(i % 550);

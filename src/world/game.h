@@ -13,6 +13,7 @@ struct Game {
     explicit Game(Console& console) : console(console) {}
 
     Console& console;
+    WorldArena arena;   // holds the loaded world's records and texts; declared first, freed last
     RoomList roomList;  // every room of the loaded world
     Hero hero;
     bool gameRunning = false;  // true while a game is played; a goal clears it

@@ -10,9 +10,8 @@ namespace vrdol {
 namespace {
 
 // The position just before `record` in `list`, found by identity; `record` must be in it.
-template <class Record>
-typename std::forward_list<Record>::iterator before(const Record& record,
-                                                    std::forward_list<Record>& list) {
+template <class Record, class List>
+typename List::iterator before(const Record& record, List& list) {
     auto previous = list.before_begin();
     for (auto it = list.begin(); it != list.end(); previous = it, ++it) {
         if (&*it == &record) {
@@ -23,9 +22,9 @@ typename std::forward_list<Record>::iterator before(const Record& record,
     return previous;
 }
 
-template <class Record>
-Record* findByName(std::string_view name, std::forward_list<Record>& list) {
-    for (Record& record : list) {
+template <class List>
+typename List::value_type* findByName(std::string_view name, List& list) {
+    for (auto& record : list) {
         if (sameName(record.name, name)) {
             return &record;
         }

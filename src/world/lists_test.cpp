@@ -1,4 +1,5 @@
 #include "world/lists.h"
+#include "test_records.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ List pushedInOrder(const Names& names) {
     List list;
     for (const std::string& name : names) {
         typename List::value_type record;
-        record.name = name;
+        record.name = keepText(name);
         list.push_front(std::move(record));
     }
     return list;
@@ -26,7 +27,7 @@ template <class List>
 Names namesOf(const List& list) {
     Names names;
     for (const auto& record : list) {
-        names.push_back(record.name);
+        names.emplace_back(record.name);
     }
     return names;
 }

@@ -31,6 +31,8 @@ struct LoadContext {
 };
 
 struct Loading {
+    DataFile& file;
+    WorldArena& arena;
     RoomList& rooms;
     Hero& hero;
     const LoadOptions& options;
@@ -58,7 +60,7 @@ void tell(const Loading& loading, LoadEvent event, const Tag& tag) {
 }
 
 void readRoom(Loading& loading, const Tag& tag) {
-    Room& room = pushRoom(createRoom(tag.attributes), loading.rooms);
+    Room& room = pushRoom(createRoom(tag.attributes, &loading.arena), loading.rooms);
     indexPushedRoom(loading.roomsSoFar, room);
     if (tag.kind == TAG_OPEN) {
         loading.stack.push_back({CTX_ROOM, &room, nullptr, nullptr});
@@ -71,7 +73,7 @@ void readCreature(Loading& loading, const Tag& tag) {
     const LoadContext* context = top(loading);
     const bool inRoom = context != nullptr && context->kind == CTX_ROOM;
     CreatureList& list = inRoom ? context->room->creatures : loading.unlinkedCreatures;
-    Creature& creature = pushCreature(createCreature(tag.attributes), list);
+    Creature& creature = pushCreature(createCreature(tag.attributes, &loading.arena), list);
     if (tag.kind == TAG_OPEN) {
         loading.stack.push_back({CTX_CREATURE, nullptr, &creature, nullptr});
     }
@@ -129,37 +131,58 @@ void readHero(Loading& loading, const Tag& tag) {
     tell(loading, LOAD_HERO, tag);
 }
 
-// The description field of the innermost open element, or nullptr when none is open.
-std::string* descriptionOf(Loading& loading, const LoadContext* context) {
+// Makes `desc` the description of the innermost open element, if one is open.
+void describe(Loading& loading, const LoadContext* context, std::string_view desc) {
     if (context == nullptr) {
-        return nullptr;
+        return;
     }
     switch (context->kind) {
         case CTX_ROOM:
-            return &context->room->desc;
+            context->room->desc = desc;
+            break;
         case CTX_CREATURE:
-            return &context->creature->desc;
+            context->creature->desc = desc;
+            break;
         case CTX_ITEM:
-            return &context->item->desc;
+            context->item->desc = desc;
+            break;
         case CTX_HERO:
-            return &loading.hero.desc;
+            loading.hero.desc = desc;
+            break;
     }
-    return nullptr;
 }
 
 void readDesc(Loading& loading, const Tag& tag) {
     ++loading.counts.descriptions;
     const LoadContext* context = top(loading);
-    std::string* desc = descriptionOf(loading, context);
-    if (desc != nullptr && tag.attributes.count > 0) {
-        *desc = tag.attributes.entries[0].value;  // whatever the attribute is called
+    if (tag.attributes.count > 0) {
+        describe(loading, context, tag.attributes.entries[0].value);  // whatever its name
     }
     tell(loading, LOAD_DESC, tag);
     tellPlacement(loading, tag, context, LOAD_DESC_OUTSIDE, nullptr);
 }
 
-void readElement(Loading& loading, const Tag& tag) {
-    switch (elementKind(tag.name)) {
+// Makes the values of the tag's attributes live as long as the world: a value that is a view
+// into the reader's scratch (it ran over a line end) is copied into the arena; the others are
+// views into the file's bytes, which the world keeps.
+void keepValues(Loading& loading, Tag& tag) {
+    const std::string_view input = loading.file.input;
+    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
+        std::string_view& value = tag.attributes.entries[i].value;
+        const bool inInput = !value.empty() && value.data() >= input.data() &&
+                             value.data() + value.size() <= input.data() + input.size();
+        if (!inInput) {
+            value = loading.arena.keep(value);
+        }
+    }
+}
+
+void readElement(Loading& loading, Tag& tag) {
+    const ElementKind kind = elementKind(tag.name);
+    if (kind != ELEMENT_WORLD && kind != ELEMENT_UNKNOWN) {
+        keepValues(loading, tag);
+    }
+    switch (kind) {
         case ELEMENT_ROOM:
             readRoom(loading, tag);
             break;
@@ -198,12 +221,28 @@ void readClosingTag(Loading& loading, const Tag& tag) {
     tell(loading, {LOAD_CLOSE, &tag, closed.room, closed.creature, closed.item});
 }
 
+// Gives the lists of a world to be loaded into `arena` the arena's allocator.
+void useArena(WorldArena& arena, RoomList& rooms, Hero& hero) {
+    const RecordAllocator<Item> items(&arena);
+    rooms = RoomList(items);
+    hero = Hero{};
+    hero.inventory = ItemList(items);
+    for (ItemList& slot : hero.slots) {
+        slot = ItemList(items);
+    }
+}
+
 }  // namespace
 
-LoadResult loadWorld(DataFile& file, RoomList& rooms, Hero& hero, const LoadOptions& options) {
+LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& hero,
+                     const LoadOptions& options) {
     rooms.clear();
     hero = Hero{};
-    Loading loading{rooms, hero, options, {}, {}, {}, {}, {}};
+    arena.release();
+    useArena(arena, rooms, hero);
+    const RecordAllocator<Item> items(&arena);
+    Loading loading{file, arena, rooms, hero, options, {}, {}, ItemList(items), CreatureList(items),
+                    {}};
     Tag tag;
     while (readTag(file, tag)) {
         if (tag.kind == TAG_CLOSE) {
@@ -213,7 +252,7 @@ LoadResult loadWorld(DataFile& file, RoomList& rooms, Hero& hero, const LoadOpti
         }
     }
     if (file.malformed) {
-        tell(loading, LOAD_MALFORMED_TAG, tag);  // readTag left the tag's position in it
+        tell(loading, LOAD_MALFORMED_TAG, tag);  // readTag left the tag's offset in it
     }
     resolveDoors(rooms, loading.roomsSoFar);
     loading.stack.clear();
@@ -222,6 +261,11 @@ LoadResult loadWorld(DataFile& file, RoomList& rooms, Hero& hero, const LoadOpti
     if (!result.hasStart && !options.keepRefusedWorld) {
         hero = Hero{};
         rooms.clear();
+        loading.unlinkedItems.clear();
+        loading.unlinkedCreatures.clear();
+        arena.release();
+    } else if (!file.owned.empty()) {
+        arena.keepFile(std::move(file.owned));  // the world's texts are views into it
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "world/arena.h"
 #include "world/model.h"
 #include "xml/tag_reader.h"
 
@@ -64,9 +65,12 @@ struct LoadResult {
     bool hasStart = false;   // the hero has a starting room: the world can be played
 };
 
-// Reads the whole of `file` into `rooms` and `hero` (both reset first) and gives every door
-// its target. When the world gives the hero no starting room, everything loaded is released
-// again, unless `options` keeps it.
-LoadResult loadWorld(DataFile& file, RoomList& rooms, Hero& hero, const LoadOptions& options = {});
+// Reads the whole of `file` into `rooms` and `hero` (both reset first, and `arena` released)
+// and gives every door its target. The records, their lists and the texts that are no views
+// into the file live in `arena`, which also keeps the file's bytes when `file` holds them;
+// bytes given by openDataBytes must outlive the world. When the world gives the hero no
+// starting room, everything loaded is released again, unless `options` keeps it.
+LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& hero,
+                     const LoadOptions& options = {});
 
 }  // namespace vrdol

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <forward_list>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "world/arena.h"
 
 namespace vrdol {
 
@@ -42,14 +45,19 @@ struct LiveCount {
 
 struct Room;
 
+// The texts of rooms, doors, creatures and items are views: into the world file's bytes or
+// into the world's arena for the loader's records, into the test's own texts for records made
+// by hand. They are at most 255 bytes and never change while the world lives.
+
 struct Door {
-    std::string name;        // the room it leads to, as DOORS writes it; never holds a space
+    std::string_view name;   // the room it leads to, as DOORS writes it; never holds a space
     Room* target = nullptr;  // set once the whole file is read
+    std::size_t hash = 0;    // of the name with a-z folded, as the room index hashes names
 };
 
 struct Item {
-    std::string name;
-    std::string desc;
+    std::string_view name;
+    std::string_view desc;
     std::uint16_t meet = 100;  // chance in percent of being noticed in a room view
     std::int16_t str = 0;      // bonuses while equipped, or once when drunk
     std::int16_t con = 0;
@@ -62,11 +70,11 @@ struct Item {
     LiveCount<Item> counted;
 };
 
-using ItemList = std::forward_list<Item>;
+using ItemList = std::forward_list<Item, RecordAllocator<Item>>;
 
 struct Creature {
-    std::string name;
-    std::string desc;
+    std::string_view name;
+    std::string_view desc;
     std::uint16_t meet = 100;
     std::uint16_t agr = 0;  // chance in percent of attacking at the start of a turn
     std::int16_t str = 0;
@@ -80,21 +88,23 @@ struct Creature {
     LiveCount<Creature> counted;
 };
 
-using CreatureList = std::forward_list<Creature>;
+using CreatureList = std::forward_list<Creature, RecordAllocator<Creature>>;
 
 inline constexpr std::size_t kMaxDoors = 15;
 
+using DoorList = std::vector<Door, RecordAllocator<Door>>;
+
 struct Room {
-    std::string name;
-    std::string desc;
+    std::string_view name;
+    std::string_view desc;
     bool isEnd = false;  // goal room: entering it through a door wins
     CreatureList creatures;
     ItemList items;
-    std::vector<Door> doors;  // the doors in use, at most kMaxDoors, in DOORS order
+    DoorList doors;  // the doors in use, at most kMaxDoors, in DOORS order
     LiveCount<Room> counted;
 };
 
-using RoomList = std::forward_list<Room>;
+using RoomList = std::forward_list<Room, RecordAllocator<Room>>;
 
 // What putting an item on really added to the hero's statistics: each sum stops at its
 // field's limits, so this can be less than the item's bonus. Taking the item off takes away

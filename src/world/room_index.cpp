@@ -10,16 +10,6 @@ namespace {
 
 constexpr std::size_t kFirstSize = 16;
 
-// FNV-1a over the name with a-z folded, so names that match hash alike.
-std::size_t foldedHash(std::string_view name) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(upcaseChar(c));
-        hash *= 1099511628211ull;
-    }
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
-}
-
 // True when `name` folded is the slot's folded name.
 bool holdsName(const RoomIndex& index, const RoomSlot& slot, std::string_view name) {
     if (slot.nameSize != name.size()) {
@@ -81,7 +71,7 @@ void fillSlot(RoomIndex& index, RoomSlot& slot, std::size_t hash, Room& room) {
 
 void indexPushedRoom(RoomIndex& index, Room& room) {
     makeRoomForOneMore(index);
-    const std::size_t hash = foldedHash(room.name);
+    const std::size_t hash = roomNameHash(room.name);
     RoomSlot& slot = index.slots[slotFor(index, room.name, hash)];
     if (slot.room == nullptr) {
         fillSlot(index, slot, hash, room);
@@ -96,7 +86,7 @@ RoomIndex indexRooms(RoomList& rooms) {
     RoomIndex index;
     for (Room& room : rooms) {
         makeRoomForOneMore(index);
-        const std::size_t hash = foldedHash(room.name);
+        const std::size_t hash = roomNameHash(room.name);
         RoomSlot& slot = index.slots[slotFor(index, room.name, hash)];
         if (slot.room == nullptr) {  // a room nearer the head keeps its name
             fillSlot(index, slot, hash, room);
@@ -106,12 +96,26 @@ RoomIndex indexRooms(RoomList& rooms) {
     return index;
 }
 
-Room* findIndexedRoom(const RoomIndex& index, std::string_view name) {
+std::size_t roomNameHash(std::string_view name) {
+    // FNV-1a over the name with a-z folded.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(upcaseChar(c));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
+Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t hash) {
     if (index.used == 0) {
         return nullptr;
     }
-    Room* room = index.slots[slotFor(index, name, foldedHash(name))].room;
+    Room* room = index.slots[slotFor(index, name, hash)].room;
     return room != nullptr ? room : index.fallback;
+}
+
+Room* findIndexedRoom(const RoomIndex& index, std::string_view name) {
+    return findIndexedRoom(index, name, roomNameHash(name));
 }
 
 }  // namespace vrdol

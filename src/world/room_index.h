@@ -40,4 +40,10 @@ RoomIndex indexRooms(RoomList& rooms);
 // the last room of the list; nullptr only when no room is indexed.
 Room* findIndexedRoom(const RoomIndex& index, std::string_view name);
 
+// The same for a name whose roomNameHash is `hash`, worked out before.
+Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t hash);
+
+// The hash the index files `name` under: names that match (a-z folded) hash alike.
+std::size_t roomNameHash(std::string_view name);
+
 }  // namespace vrdol

@@ -12,7 +12,7 @@
 namespace vrdol {
 namespace {
 
-bool typeable(const std::string& name) {
+bool typeable(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                c == '_';
@@ -29,7 +29,7 @@ class ShippedWorld : public ::testing::Test {
         options.observer = [&unknown](const LoadNote& note) {
             unknown += note.event == LOAD_UNKNOWN_ELEMENT ? 1 : 0;
         };
-        const LoadResult result = loadWorld(file, game.roomList, game.hero, options);
+        const LoadResult result = loadWorld(file, game.arena, game.roomList, game.hero, options);
         ASSERT_TRUE(result.hasStart) << path;
         EXPECT_EQ(unknown, 0u) << path;
         EXPECT_FALSE(result.malformed) << path;
@@ -106,6 +106,7 @@ class ShippedWorld : public ::testing::Test {
     }
 
     struct {
+        WorldArena arena;
         RoomList roomList;
         Hero hero;
     } game;
@@ -143,7 +144,7 @@ TEST_F(ShippedWorld, TheNewGameWorld) {
 
 TEST_F(ShippedWorld, TheGameInProgress) {
     load("data/data.xml");
-    const std::string newGameStart = game.hero.room->name;
+    const std::string newGameStart(game.hero.room->name);
     load("data/rozehrana.xml");
     expectAWholeWorld();
     EXPECT_NE(game.hero.room->name, newGameStart);

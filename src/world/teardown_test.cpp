@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fake_console.h"
+#include "test_records.h"
 #include "world/lists.h"
 
 namespace vrdol {
@@ -13,7 +14,7 @@ namespace {
 
 Item& addItem(ItemList& list, const std::string& name) {
     Item& item = pushItem(Item{}, list);
-    item.name = name;
+    item.name = keepText(name);
     return item;
 }
 

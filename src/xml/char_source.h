@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,20 @@ struct TagScratch {
     std::array<std::string, kMaxAttributes> values;
 };
 
+// Bytes read whole from a file or a stream. Moving them leaves them where they are, so whoever
+// takes them over keeps every view into them valid.
+struct FileBytes {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+
+    std::string_view view() const { return {bytes.get(), size}; }
+    bool empty() const { return size == 0; }
+};
+
 // An open world file and the reader's place in it: one per load, reset by every open.
 struct DataFile {
-    std::string owned;        // the bytes, when the reader holds them itself
+    FileBytes owned;          // the bytes, when the reader holds them itself
     std::string_view input;   // every byte before the end mark (or the end of the input)
     std::size_t at = 0;       // the next byte to read
     bool moreInput = false;   // false once the input is exhausted, until the next open

@@ -52,7 +52,7 @@ TEST(WorldGenerator, TheGameLoadsEveryRoomDoorAndItem) {
         options.observer = [&unknown](const LoadNote& note) {
             unknown += note.event == LOAD_UNKNOWN_ELEMENT ? 1 : 0;
         };
-        const LoadResult result = loadWorld(file, game.roomList, game.hero, options);
+        const LoadResult result = loadWorld(file, game.arena, game.roomList, game.hero, options);
         ASSERT_TRUE(result.hasStart);
         EXPECT_FALSE(result.malformed);
         EXPECT_EQ(result.counts.rooms, stats.rooms);

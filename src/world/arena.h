@@ -1,0 +1,76 @@
+// The memory of one world: its records, the nodes of its lists and the texts that are not views
+// into the world file, taken in large blocks in file order and released all at once.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "xml/char_source.h"
+
+namespace vrdol {
+
+class WorldArena {
+  public:
+    WorldArena() = default;
+    WorldArena(const WorldArena&) = delete;
+    WorldArena& operator=(const WorldArena&) = delete;
+
+    // Room for `bytes` bytes aligned to `align` (at most alignof(std::max_align_t)), valid
+    // until release.
+    void* allocate(std::size_t bytes, std::size_t align);
+
+    // A copy of `text` that lives until release.
+    std::string_view keep(std::string_view text);
+
+    // Keeps the world file's bytes, which the world's texts are views into, until release.
+    void keepFile(FileBytes&& bytes);
+
+    // Releases everything at once; the arena can be used again afterwards.
+    void release();
+
+  private:
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::byte* next_ = nullptr;  // the free part of the newest block
+    std::size_t left_ = 0;
+    std::size_t nextBlockSize_ = 0;
+    std::vector<FileBytes> files_;
+};
+
+// An allocator for the containers of world records: from `arena` when it has one, where a
+// deallocation gives nothing back (the arena releases all at once), else from the heap, as for
+// records made by hand. Containers that trade records (splices) must share one arena.
+template <class T>
+struct RecordAllocator {
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::true_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+
+    RecordAllocator() = default;
+    explicit RecordAllocator(WorldArena* arena) : arena(arena) {}
+    template <class U>
+    RecordAllocator(const RecordAllocator<U>& other) : arena(other.arena) {}  // NOLINT
+
+    T* allocate(std::size_t n) {
+        if (arena == nullptr) {
+            return std::allocator<T>{}.allocate(n);
+        }
+        return static_cast<T*>(arena->allocate(n * sizeof(T), alignof(T)));
+    }
+    void deallocate(T* record, std::size_t n) {
+        if (arena == nullptr) {
+            std::allocator<T>{}.deallocate(record, n);
+        }
+    }
+    template <class U>
+    bool operator==(const RecordAllocator<U>& other) const {
+        return arena == other.arena;
+    }
+
+    WorldArena* arena = nullptr;
+};
+
+}  // namespace vrdol
