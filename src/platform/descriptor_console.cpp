@@ -219,10 +219,12 @@ void DescriptorConsole::redrawAfterSignal(LineEditor& editor) {
     if (resized) {
         setWrapWidth(wrapper_, terminalWidth(output_));
     }
-    if (resized || resumed) {
+    if (resized) {
         redrawLine(editor, followWidth(), pending_);
-        flush();
+    } else if (resumed) {
+        redrawLineHere(editor, pending_);
     }
+    flush();
 }
 
 std::optional<std::string> DescriptorConsole::editLineHere(const LineOptions& options) {

@@ -455,7 +455,21 @@ EditStatus editLine(LineEditor& editor, const KeyEvent& key, std::string& screen
 }
 
 void redrawLine(LineEditor& editor, int width, std::string& screen) {
+    // The prompt's row is as many rows up as the cursor's row was below it, when the terminal
+    // kept its rows as they were, or as the line before the cursor takes at the new width,
+    // when it wrapped them again; the fewer of the two never climbs into the text above.
+    const int oldWidth = editor.setup.width > 0 ? editor.setup.width : 1;
+    const int newWidth = width > 0 ? width : 1;
+    const int before = editor.row * oldWidth + (editor.wrapPending ? oldWidth : editor.column);
+    const int rowsUp = std::min(editor.row, before == 0 ? 0 : (before - 1) / newWidth);
+    if (rowsUp > 0) {
+        screen += sequence(rowsUp, 'A');
+    }
     editor.setup.width = width;
+    drawAllFromHere(editor, screen);
+}
+
+void redrawLineHere(LineEditor& editor, std::string& screen) {
     drawAllFromHere(editor, screen);
 }
 

@@ -56,9 +56,12 @@ LineEditor startLine(LineSetup setup);
 // rings the bell. Typing at the end of the line writes only the typed character.
 EditStatus editLine(LineEditor& editor, const KeyEvent& key, std::string& screen);
 
-// The screen now has `width` columns, and the cursor's row is all that is known of it: the
-// prompt and the line are drawn again from that row. The same serves after the screen was
-// written over (a resume after a stop), with the width unchanged.
+// The screen now has `width` columns: the prompt and the line are drawn again from the
+// prompt's row as far as it can be known (the terminal may have wrapped its rows again or not).
 void redrawLine(LineEditor& editor, int width, std::string& screen);
+
+// The screen may hold anything (a resume after a stop): the prompt and the line are drawn
+// again from the cursor's row.
+void redrawLineHere(LineEditor& editor, std::string& screen);
 
 }  // namespace vrdol

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,9 @@ struct Session {
     EditStatus status = EditStatus::Editing;
 
     Session(int width, std::string prompt, const std::vector<std::string>* history = nullptr,
-            Completer completer = {})
+            Completer completer = {}, std::string_view above = {})
         : screen(width), promptText(std::move(prompt)) {
+        screen.play(above);
         screen.play(promptText);
         LineSetup setup;
         setup.prompt = promptText;
@@ -297,18 +299,57 @@ TEST(LineEditor, ASecondTabListsTheNamesAndDrawsThePromptAgainBelow) {
     EXPECT_EQ(session.editor.line, "zahod ");
 }
 
+// The screen of `before` made `width` columns wide by a terminal that keeps its rows as they
+// are (cut at the new width) or wraps them again, the cursor where such a terminal puts it.
+harness::ScreenModel resized(const harness::ScreenModel& before, int width, bool rewrapped) {
+    harness::ScreenModel after(width);
+    if (rewrapped) {
+        std::string all;
+        for (int r = 0; r < static_cast<int>(before.rows.size()); ++r) {
+            all += before.rowText(r) + "\n";
+        }
+        all.pop_back();
+        after.play(all.substr(0, all.rfind('\n') + 1));  // every row but the cursor's, wrapped
+        after.play(before.cellsFrom(before.row, static_cast<std::size_t>(before.column)));
+        return after;
+    }
+    after.rows.clear();
+    for (const auto& row : before.rows) {
+        std::vector<std::string> cells = after.blankRow();
+        std::copy_n(row.begin(), std::min<std::size_t>(row.size(), cells.size()), cells.begin());
+        after.rows.push_back(std::move(cells));
+    }
+    after.row = before.row;
+    after.column = std::min(before.column, width - 1);
+    return after;
+}
+
 TEST(LineEditor, RedrawsShowThePromptAndTheLineAgain) {
-    Session session(20, kPrompt);
+    Session session(20, kPrompt, nullptr, {}, std::string(20, '#') + "\n");  // a row above
     session.type(std::string(30, 'w') + "\x1b[D\x1b[D\x0c");
-    EXPECT_EQ(session.mismatch(), "");
-    std::string out;
-    redrawLine(session.editor, 12, out);  // the screen became narrower
-    harness::ScreenModel narrower(12);
-    narrower.play(out);
-    std::string_view line = session.editor.line;
-    EXPECT_EQ(narrower.lineMismatch(glyphs(kPrompt), glyphs(line),
-                                    glyphs(line.substr(0, session.editor.cursor)).size()),
-              "");
+    EXPECT_EQ(session.mismatch(), "") << "Ctrl-L";
+    for (bool rewrapped : {false, true}) {
+        for (int width : {12, 30}) {
+            SCOPED_TRACE(std::to_string(width) + (rewrapped ? " wrapped again" : " kept"));
+            Session copy = session;
+            copy.screen = resized(session.screen, width, rewrapped);
+            std::string out;
+            redrawLine(copy.editor, width, out);
+            copy.screen.play(out);
+            EXPECT_EQ(copy.screen.fault, "");
+            EXPECT_EQ(copy.screen.rowText(0),
+                      std::string(static_cast<std::size_t>(std::min(width, 20)), '#'))
+                << "the text above the prompt stays";
+            if (rewrapped == (width > 20)) {
+                // Then the prompt's row is known: the line is drawn where it was.
+                EXPECT_EQ(copy.screen.rowText(1).substr(0, 12), "Co chces del");
+            }
+            std::string_view line = copy.editor.line;
+            EXPECT_EQ(copy.screen.lineMismatch(promptGlyphs(kPrompt), glyphs(line),
+                                               glyphs(line.substr(0, copy.editor.cursor)).size()),
+                      "");
+        }
+    }
 }
 
 }  // namespace
