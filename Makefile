@@ -7,14 +7,21 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # WERROR=ON makes every compiler warning an error (CI sets it; a player's build never needs it).
 WERROR ?= OFF
 
-.PHONY: all play test configure test-packages clean bench bench-packages map map-packages \
+.PHONY: all play play-packages test configure test-packages clean bench bench-packages map map-packages \
         windows windows-packages windows-test windows-test-packages
+
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRDOL_WERROR=$(WERROR) \
+	$(if $(CXX_COMPILER),-DCMAKE_CXX_COMPILER=$(CXX_COMPILER)) $(CMAKE_FLAGS)
 
 all: configure FORCE
 	cmake --build $(BUILD) -j $(JOBS) --target vrdol vrdol-check
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRDOL_WERROR=$(WERROR) $(if $(CXX_COMPILER),-DCMAKE_CXX_COMPILER=$(CXX_COMPILER)) $(CMAKE_FLAGS)
+# What a player's build needs: a C++20 compiler and CMake. GoogleTest is only for `make test`.
+play-packages:
+	scripts/ensure-packages cmake g++
+
+$(BUILD)/CMakeCache.txt: | play-packages
+	$(CONFIGURE)
 
 configure: $(BUILD)/CMakeCache.txt
 
@@ -45,8 +52,9 @@ map: $(BUILD)/vrdol-check map-packages
 test-packages:
 	scripts/ensure-packages cmake g++ googletest libgtest-dev libgmock-dev python3
 
+# Configured again each time, so a build folder first made without GoogleTest gets its tests.
 test: test-packages
-	$(MAKE) configure
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --no-tests=error
 
