@@ -19,6 +19,9 @@ std::string encodeForTerminal(std::string_view bytes);
 // stops short: 1 to 3, or 0 when the text does not end so.
 std::size_t cutLetterLength(std::string_view bytes);
 
+// Appends the UTF-8 bytes of the Unicode character `code` (one to four bytes) to `out`.
+void appendUtf8(std::string& out, char32_t code);
+
 // How many bytes of `bytes` from `at` (before its end) make the one character the terminal
 // shows there: a whole well-formed UTF-8 sequence as encodeForTerminal keeps it, else 1.
 std::size_t characterLengthAt(std::string_view bytes, std::size_t at);
