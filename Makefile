@@ -121,7 +121,7 @@ memcheck-packages:
 	scripts/ensure-packages cmake g++ valgrind
 
 memcheck: test-packages memcheck-packages
-	cmake -S . -B $(MEMCHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(MEMCHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVRDOL_STATIC_GAME=OFF
 	cmake --build $(MEMCHECK_BUILD) -j $(JOBS) --target vrdol
 	for script in $(MEMCHECK_SCRIPTS); do \
 	  echo "memcheck $$script"; \
