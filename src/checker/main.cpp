@@ -2,8 +2,9 @@
 #include <iostream>
 
 #include "checker/checker.h"
+#include "platform/arguments.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = vrdol::programArguments(argc, argv);
     return vrdol::runChecker(args, std::cout, std::cerr);
 }

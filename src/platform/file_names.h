@@ -3,6 +3,10 @@
 // system this build is for.
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vrdol {
@@ -19,5 +23,16 @@ bool windowsRefusesName(std::string_view path);
 // The rules of the system this build runs on, beyond those every system shares:
 // windowsRefusesName on Windows, nothing on POSIX.
 bool systemRefusesName(std::string_view path);
+
+// The path the system opens for the game's path `path` (no NUL in it). On Windows the game's
+// paths are UTF-8, as the console types them and as Windows names the program's own file, so
+// this is their UTF-16, and nullopt when they are not UTF-8; on POSIX the bytes as they are.
+std::optional<std::filesystem::path> systemPath(std::string_view path);
+
+// `path` back as the game's bytes: UTF-8 on Windows, the bytes as they are on POSIX.
+std::string pathText(const std::filesystem::path& path);
+
+// Opens the file at `path` to read its bytes; nil when it does not open.
+std::FILE* openForReading(const std::filesystem::path& path);
 
 }  // namespace vrdol

@@ -1,8 +1,10 @@
 #include "shell/world_lookup.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "platform/file_names.h"
 #include "xml/tag_reader.h"
 
 namespace vrdol {
@@ -18,8 +20,12 @@ bool nothingAt(const std::string& path) {
     if (path.find('\0') != std::string::npos) {
         return false;  // refused by openDataFile; a NUL would look up some other path
     }
+    const std::optional<fs::path> native = systemPath(path);
+    if (!native) {
+        return false;  // a path the system cannot name fails to open
+    }
     std::error_code error;
-    return fs::status(path, error).type() == fs::file_type::not_found;
+    return fs::status(*native, error).type() == fs::file_type::not_found;
 }
 
 }  // namespace
@@ -33,7 +39,11 @@ std::string pathUnder(std::string_view root, std::string_view relative) {
 }
 
 std::string installedDataRoot(std::string_view executable, std::string_view fromExecutable) {
-    const fs::path program(executable);
+    const std::optional<fs::path> native = systemPath(executable);
+    if (!native) {
+        return {};
+    }
+    const fs::path& program = *native;
     if (!program.is_absolute() || !program.has_parent_path() || fromExecutable.empty()) {
         return {};
     }
@@ -43,7 +53,7 @@ std::string installedDataRoot(std::string_view executable, std::string_view from
     if (!root.has_filename() && root.has_relative_path()) {
         root = root.parent_path();
     }
-    return root.string();
+    return pathText(root);
 }
 
 std::string dataPath(const Game& game, std::string_view relative) {

@@ -6,7 +6,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
+
+#include "platform/file_names.h"
 
 namespace vrdol {
 
@@ -54,8 +57,8 @@ void reserveBytes(FileBytes& bytes, std::size_t wanted) {
 
 // Reads the whole file at `path` into `bytes`; false when it does not open. `failed` tells
 // of a read error after the file opened.
-bool readWholeFile(const std::string& path, FileBytes& bytes, bool& failed) {
-    const std::unique_ptr<std::FILE, FileCloser> handle(std::fopen(path.c_str(), "rb"));
+bool readWholeFile(const std::filesystem::path& path, FileBytes& bytes, bool& failed) {
+    const std::unique_ptr<std::FILE, FileCloser> handle(openForReading(path));
     if (!handle) {
         return false;
     }
@@ -114,10 +117,11 @@ bool openDataFile(DataFile& file, const std::string& path) {
     file.owned = {};
     std::error_code error;
     // A NUL would cut the path short and open some other file.
-    const bool regular =
-        path.find('\0') == std::string::npos && std::filesystem::is_regular_file(path, error);
+    const std::optional<std::filesystem::path> native =
+        path.find('\0') == std::string::npos ? systemPath(path) : std::nullopt;
+    const bool regular = native && std::filesystem::is_regular_file(*native, error);
     bool failed = false;
-    const bool open = regular && readWholeFile(path, file.owned, failed);
+    const bool open = regular && readWholeFile(*native, file.owned, failed);
     if (!open) {
         file.owned = {};
     }
