@@ -5,11 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "platform/encoding.h"
 #include "platform/line_editor.h"
 #include "platform/line_split.h"
+#include "platform/random_source.h"
 #include "platform/terminal_codes.h"
 #include "platform/terminal_guard.h"
 #include "platform/terminal_input.h"
@@ -112,17 +111,8 @@ class DescriptorConsole : public Console {
     void waitKey() override;
     void pause(int milliseconds) override;
 
-    void seedRandom() override {
-        auto now = std::chrono::system_clock::now().time_since_epoch().count();
-        generator_.seed(static_cast<std::mt19937::result_type>(now));
-    }
-
-    unsigned random(unsigned n) override {
-        if (n == 0) {
-            return 0;
-        }
-        return std::uniform_int_distribution<unsigned>(0, n - 1)(generator_);
-    }
+    void seedRandom() override { seedFromClock(random_); }
+    unsigned random(unsigned n) override { return drawRandom(random_, n); }
 
   private:
     void flush();
@@ -145,7 +135,7 @@ class DescriptorConsole : public Console {
     std::size_t unreadAt_ = 0;
     TerminalKeys keys_;                 // keys typed on a terminal, typed ahead ones too
     std::vector<std::string> history_;  // the lines read with history, oldest first
-    std::mt19937 generator_;
+    RandomSource random_;
 };
 
 void DescriptorConsole::flush() {

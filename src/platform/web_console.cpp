@@ -1,13 +1,12 @@
 #include "platform/web_console.h"
 
-#include <chrono>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "platform/encoding.h"
 #include "platform/key_decoder.h"
 #include "platform/line_editor.h"
+#include "platform/random_source.h"
 #include "platform/terminal_codes.h"
 #include "platform/word_wrapper.h"
 
@@ -83,17 +82,8 @@ class WebConsole : public Console {
         }
     }
 
-    void seedRandom() override {
-        auto now = std::chrono::system_clock::now().time_since_epoch().count();
-        generator_.seed(static_cast<std::mt19937::result_type>(now));
-    }
-
-    unsigned random(unsigned n) override {
-        if (n == 0) {
-            return 0;
-        }
-        return std::uniform_int_distribution<unsigned>(0, n - 1)(generator_);
-    }
+    void seedRandom() override { seedFromClock(random_); }
+    unsigned random(unsigned n) override { return drawRandom(random_, n); }
 
   private:
     // Everything written so far, held-back spaces and word ends too, goes to the page.
@@ -111,7 +101,7 @@ class WebConsole : public Console {
     std::optional<Color> color_;        // none until the first change
     std::string pending_;               // output not yet shown
     std::vector<std::string> history_;  // the lines read with history, oldest first
-    std::mt19937 generator_;
+    RandomSource random_;
 };
 
 // The line is typed in the line editor after what the row already shows (the prompt), in the

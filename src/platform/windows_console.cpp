@@ -6,15 +6,14 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/encoding.h"
 #include "platform/line_editor.h"
 #include "platform/line_split.h"
+#include "platform/random_source.h"
 #include "platform/terminal_codes.h"
 #include "platform/terminal_console.h"
 #include "platform/windows_guard.h"
@@ -81,17 +80,8 @@ class WindowsConsole : public Console {
         }
     }
 
-    void seedRandom() override {
-        auto now = std::chrono::system_clock::now().time_since_epoch().count();
-        generator_.seed(static_cast<std::mt19937::result_type>(now));
-    }
-
-    unsigned random(unsigned n) override {
-        if (n == 0) {
-            return 0;
-        }
-        return std::uniform_int_distribution<unsigned>(0, n - 1)(generator_);
-    }
+    void seedRandom() override { seedFromClock(random_); }
+    unsigned random(unsigned n) override { return drawRandom(random_, n); }
 
   private:
     void flush();
@@ -119,7 +109,7 @@ class WindowsConsole : public Console {
     std::vector<KeyEvent> keys_;  // keys of one console event not yet taken
     std::size_t keysAt_ = 0;
     std::vector<std::string> history_;  // the lines read with history, oldest first
-    std::mt19937 generator_;
+    RandomSource random_;
 };
 
 void WindowsConsole::flush() {
