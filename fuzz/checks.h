@@ -19,13 +19,13 @@ void checkTranscript(std::string_view transcript);
 // Every text of the tag is within the reader's limits, and it has at most ten attributes.
 void checkTagLimits(const Tag& tag);
 
-// The world in `game` is whole: every list ends; each room, creature and item alive is held by
-// exactly one list or slot; every door leads to a room of the list; while there are rooms, the
+// The world in `game` is whole: every list ends; no room, creature or item is held by two
+// lists or slots; every door leads to a room of the list; while there are rooms, the
 // hero's room, when set, is one of them; no slot holds more than one item; no text is longer
 // than a short text.
 void checkWorld(const Game& game);
 
-// No world record is alive any more, and the game holds none.
+// The game holds no world record any more.
 void checkReleased(const Game& game);
 
 }  // namespace vrdol::fuzz

@@ -3,6 +3,7 @@
 // teardown must release every record; the screen must show no control byte.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "checks.h"
@@ -72,8 +73,14 @@ bool load(Game& game, std::string_view bytes, bool keepRefusedWorld) {
         return false;
     }
     checkWorld(game);
-    require(liveRooms() == seen.rooms, "a ROOM element is missing from the room list");
-    require(liveCreatures() == seen.creaturesInRooms, "a creature in a room went missing");
+    long rooms = 0;
+    long creatures = 0;
+    for (const Room& room : game.roomList) {
+        ++rooms;
+        creatures += std::distance(room.creatures.begin(), room.creatures.end());
+    }
+    require(rooms == seen.rooms, "a ROOM element is missing from the room list");
+    require(creatures == seen.creaturesInRooms, "a creature in a room went missing");
     if (loaded) {
         require(game.hero.room != nullptr, "a loaded world without a starting room");
         for (const Room& room : game.roomList) {
@@ -83,7 +90,10 @@ bool load(Game& game, std::string_view bytes, bool keepRefusedWorld) {
         }
     }
     freeHeroItems(game.hero);
-    freeWorld(game.console, game.roomList);
+    const Released released = freeWorld(game.console, game.roomList);
+    require(static_cast<long>(released.rooms) == rooms &&
+                static_cast<long>(released.creatures) == creatures,
+            "the teardown released other records than the world held");
     checkReleased(game);
     return loaded;
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,38 @@ inline std::string itemNames(const ItemList& list) {
         text += ';';
     }
     return text;
+}
+
+// How many rooms, creatures and items a world's lists and the hero's slots hold.
+struct RecordCounts {
+    long rooms = 0;
+    long creatures = 0;
+    long items = 0;
+    bool operator==(const RecordCounts&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const RecordCounts& c) {
+    return out << c.rooms << " rooms, " << c.creatures << " creatures, " << c.items << " items";
+}
+
+inline RecordCounts countRecords(const RoomList& rooms, const Hero& hero) {
+    RecordCounts counts;
+    const auto countItems = [&counts](const ItemList& items) {
+        counts.items += std::distance(items.begin(), items.end());
+    };
+    for (const Room& room : rooms) {
+        ++counts.rooms;
+        countItems(room.items);
+        for (const Creature& creature : room.creatures) {
+            ++counts.creatures;
+            countItems(creature.loot);
+        }
+    }
+    countItems(hero.inventory);
+    for (const ItemList& slot : hero.slots) {
+        countItems(slot);
+    }
+    return counts;
 }
 
 }  // namespace vrdol

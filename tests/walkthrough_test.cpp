@@ -9,6 +9,7 @@
 
 #include "fake_console.h"
 #include "shell/game_loop.h"
+#include "test_records.h"
 
 namespace vrdol {
 namespace {
@@ -92,7 +93,6 @@ TEST(Walkthrough, TheShippedWorldCanBeWon) {
         13, 0,                    // giant at -4
     };
     // clang-format on
-    const long rooms = liveRooms(), creatures = liveCreatures(), items = liveItems();
     Playthrough run(typed, draws, 3);
     run.play();
     const std::string& screen = run.transcript();
@@ -122,9 +122,7 @@ TEST(Walkthrough, TheShippedWorldCanBeWon) {
     EXPECT_TRUE(run.console.draws.empty()) << "every scripted draw was used";
     EXPECT_TRUE(run.console.lines.empty()) << "every typed line was read";
     EXPECT_EQ(run.console.keyWaits, 3);
-    EXPECT_EQ(liveRooms(), rooms);
-    EXPECT_EQ(liveCreatures(), creatures);
-    EXPECT_EQ(liveItems(), items);
+    EXPECT_EQ(countRecords(run.game.roomList, run.game.hero), RecordCounts{});
 }
 
 TEST(Walkthrough, TheHeroCanDieInTheShippedWorld) {

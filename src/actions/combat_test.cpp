@@ -87,7 +87,7 @@ TEST(Combat, AFightToTheCreaturesDeathDropsItsLoot) {
     wolf.exp = 7;
     pushItem(makeItem("Kozesina"), wolf.loot);
     pushItem(makeItem("Kamen"), world.room->items);
-    const long creaturesBefore = liveCreatures();
+    const long creaturesBefore = countRecords(world.game.roomList, world.game.hero).creatures;
 
     fight(world.game, "vlk");
 
@@ -105,7 +105,7 @@ TEST(Combat, AFightToTheCreaturesDeathDropsItsLoot) {
     EXPECT_EQ(hero.curLive, 18);
     EXPECT_EQ(hero.exp, 12);
     EXPECT_TRUE(world.room->creatures.empty());
-    EXPECT_EQ(liveCreatures(), creaturesBefore - 1);
+    EXPECT_EQ(countRecords(world.game.roomList, world.game.hero).creatures, creaturesBefore - 1);
     EXPECT_EQ(itemNames(world.room->items), "Kamen;Kozesina;");
     EXPECT_TRUE(world.game.gameRunning);
 }

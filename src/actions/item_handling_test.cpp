@@ -132,13 +132,13 @@ TEST(ItemHandling, UseDrinksOnlyPotions) {
         Item item = makeItem("Vec", c.put);
         item.con = 2;
         pushItem(std::move(item), world.hero().inventory);
-        const long itemsBefore = liveItems();
+        const long itemsBefore = countRecords(world.game.roomList, world.game.hero).items;
         const std::string before = snapshot(world.game);
         useItem(world.game, "vec", world.hero().inventory);
         EXPECT_EQ(world.takeTranscript(), c.use);
         if (c.use == kDrunk) {
             EXPECT_TRUE(world.hero().inventory.empty());
-            EXPECT_EQ(liveItems(), itemsBefore - 1);
+            EXPECT_EQ(countRecords(world.game.roomList, world.game.hero).items, itemsBefore - 1);
             EXPECT_EQ(world.hero().con, 2);
         } else {
             EXPECT_EQ(snapshot(world.game), before);

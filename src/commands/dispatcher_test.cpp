@@ -134,8 +134,6 @@ TEST(DispatchCommand, QuitInAnyCaseAndWithAnyArgumentReleasesTheWorld) {
         const char* argument;
     } cases[] = {{"KONEC", ""}, {"konec", "hned  "}, {"Konec", "sever"}};
     for (const auto& c : cases) {
-        const long rooms = liveRooms();
-        const long items = liveItems();
         World world;
         world.console.setColor(Color::YELLOW);
         world.console.transcript.clear();
@@ -145,8 +143,8 @@ TEST(DispatchCommand, QuitInAnyCaseAndWithAnyArgumentReleasesTheWorld) {
                   "\n{9}Dekuji za hrani hry\n\n{15}Odstranuji herni data..ok{PAUSE 1000}")
             << "case " << c.word;
         EXPECT_EQ(world.console.keyWaits, 0) << "case " << c.word;
-        EXPECT_EQ(liveRooms(), rooms) << "case " << c.word;
-        EXPECT_EQ(liveItems(), items) << "case " << c.word;
+        EXPECT_EQ(countRecords(world.game.roomList, world.game.hero), RecordCounts{})
+            << "case " << c.word;
         EXPECT_TRUE(world.game.roomList.empty()) << "case " << c.word;
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fake_console.h"
+#include "test_records.h"
 #include "world/lists.h"
 
 namespace vrdol {
@@ -145,8 +146,6 @@ TEST(PlayGame, PlaysTurnsUntilTheGameEnds) {
          kQuit},
     };
     for (const LoopCase& c : cases) {
-        const long rooms = liveRooms();
-        const long items = liveItems();
         {
             LoopWorld world(c.lines, c.draws, c.keys, c.life);
             playGame(world.game);
@@ -161,9 +160,9 @@ TEST(PlayGame, PlaysTurnsUntilTheGameEnds) {
             EXPECT_TRUE(transcript.ends_with(c.ending)) << "case " << c.name << "\n" << transcript;
             EXPECT_TRUE(world.game.roomList.empty()) << "case " << c.name;
             EXPECT_TRUE(world.game.hero.inventory.empty()) << "case " << c.name;
+            EXPECT_EQ(countRecords(world.game.roomList, world.game.hero), RecordCounts{})
+                << "case " << c.name;
         }
-        EXPECT_EQ(liveRooms(), rooms) << "case " << c.name;
-        EXPECT_EQ(liveItems(), items) << "case " << c.name;
     }
 }
 

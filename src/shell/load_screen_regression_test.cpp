@@ -9,6 +9,7 @@
 
 #include "fake_console.h"
 #include "shell/load_screen.h"
+#include "test_records.h"
 #include "world/teardown.h"
 
 namespace vrdol {
@@ -102,13 +103,14 @@ TEST(LoadHostileWorld, TakesAWholeWorldOrRefusesOneAndReleasesEverything) {
             EXPECT_NE(game.hero.room, nullptr) << c.what;
         }
         if (c.loaded == 1) {
-            EXPECT_EQ(liveRooms(), static_cast<long>(c.rooms)) << c.what;
-            EXPECT_EQ(liveCreatures(), static_cast<long>(c.creatures)) << c.what;
-            EXPECT_EQ(liveItems(), static_cast<long>(c.items)) << c.what;
+            EXPECT_EQ(countRecords(game.roomList, game.hero),
+                      (RecordCounts{static_cast<long>(c.rooms), static_cast<long>(c.creatures),
+                                    static_cast<long>(c.items)}))
+                << c.what;
         }
         freeHeroItems(game.hero);
         freeWorld(console, game.roomList);
-        EXPECT_EQ(liveRooms() + liveCreatures() + liveItems(), 0) << c.what;
+        EXPECT_EQ(countRecords(game.roomList, game.hero), RecordCounts{}) << c.what;
         EXPECT_FALSE(showsAControl(console.transcript)) << c.what;
     }
 }

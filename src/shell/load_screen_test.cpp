@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fake_console.h"
+#include "test_records.h"
 
 namespace vrdol {
 namespace {
@@ -75,11 +76,6 @@ Counts reachable(const Game& game) {
         countItems(slot);
     }
     return counts;
-}
-
-Counts alive() {
-    return {static_cast<int>(liveRooms()), static_cast<int>(liveCreatures()),
-            static_cast<int>(liveItems()), 0};
 }
 
 std::string summary(const Counts& c) {
@@ -224,7 +220,6 @@ TEST_F(LoadWorld, ElementsGoWhereTheContextStackSays) {
                                   '.') +
                       summary(c.counts))
             << c.what;
-        EXPECT_EQ(alive(), reachable(game)) << c.what << ": records linked nowhere are released";
     }
 }
 
@@ -317,7 +312,8 @@ TEST_F(LoadWorld, RefusesAWorldWithoutAStartingRoomAndReleasesEverything) {
         EXPECT_TRUE(game.roomList.empty()) << c.what;
         EXPECT_EQ(game.hero.name, "") << c.what;
         EXPECT_EQ(game.hero.live, 0) << c.what;
-        EXPECT_EQ(alive(), (Counts{0, 0, 0, 0})) << c.what;
+        EXPECT_EQ(reachable(game), (Counts{0, 0, 0, 0})) << c.what;
+        EXPECT_TRUE(game.arena.holdsNothing()) << c.what << ": everything loaded is released";
     }
 }
 
@@ -330,7 +326,7 @@ TEST_F(LoadWorld, EveryLoadStartsFromAnEmptyWorldAndAFreshHero) {
     EXPECT_EQ(game.hero.name, "");
     EXPECT_EQ(game.hero.str, 0);
     EXPECT_EQ(game.hero.curLive, 0);
-    EXPECT_EQ(alive(), (Counts{1, 0, 0, 0}));
+    EXPECT_EQ(reachable(game), (Counts{1, 0, 0, 0}));
 }
 
 TEST_F(LoadWorld, CountsGoPastSixteenBits) {

@@ -12,6 +12,7 @@
 #include "fake_console.h"
 #include "shell/game_loop.h"
 #include "temp_folder.h"
+#include "test_records.h"
 
 namespace vrdol {
 namespace {
@@ -160,7 +161,7 @@ TEST(HostileRun, EndsCleanlyAndShowsNoControlByte) {
         Game game(console);
         game.dataRoot = root.path.string();
         EXPECT_EQ(runProgram(game), 0) << c.what;
-        EXPECT_EQ(liveRooms() + liveCreatures() + liveItems(), 0) << c.what;
+        EXPECT_EQ(countRecords(game.roomList, game.hero), RecordCounts{}) << c.what;
         EXPECT_EQ(missingFragment(console.transcript, c.shown), "") << c.what;
         EXPECT_EQ(count(console.transcript, "{EOF}"), c.endsOfInput) << c.what;
         EXPECT_TRUE(console.lines.empty()) << c.what << ": every typed line is read";

@@ -31,6 +31,9 @@ class WorldArena {
     // Releases everything at once; the arena can be used again afterwards.
     void release();
 
+    // True when the arena holds no memory and no file.
+    bool holdsNothing() const { return blocks_.empty() && files_.empty(); }
+
   private:
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
     std::byte* next_ = nullptr;  // the free part of the newest block

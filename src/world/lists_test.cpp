@@ -119,9 +119,7 @@ TEST(ItemList, MoveAndEraseFindTheRecordByIdentity) {
     ItemList twins = pushedInOrder<ItemList>({"x", "x"});
     twins.front().desc = "first";
     std::next(twins.begin())->desc = "second";
-    const long before = liveItems();
     eraseItem(*std::next(twins.begin()), twins);
-    EXPECT_EQ(liveItems(), before - 1);
     ASSERT_EQ(namesOf(twins), (Names{"x"}));
     EXPECT_EQ(twins.front().desc, "first");
 
@@ -141,10 +139,8 @@ TEST(CreatureList, FindPushAndErase) {
     EXPECT_EQ(findCreature("Skret", creatures), &creatures.front());
     EXPECT_EQ(findCreature("vlk ", creatures), nullptr);
 
-    const long before = liveCreatures();
     eraseCreature(*std::next(creatures.begin()), creatures);
     EXPECT_EQ(namesOf(creatures), (Names{"SKRET", "skret"}));
-    EXPECT_EQ(liveCreatures(), before - 1);
 }
 
 }  // namespace

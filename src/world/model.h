@@ -33,16 +33,6 @@ enum Slot : std::uint8_t {
     SLOT_BODY = 2,
 };
 
-// Counts the live records of one kind, so tests can see that the teardown releases every one.
-template <class Record>
-struct LiveCount {
-    static inline long alive = 0;
-    LiveCount() { ++alive; }
-    LiveCount(const LiveCount&) { ++alive; }
-    LiveCount& operator=(const LiveCount&) = default;
-    ~LiveCount() { --alive; }
-};
-
 struct Room;
 
 // The texts of rooms, doors, creatures and items are views: into the world file's bytes or
@@ -67,7 +57,6 @@ struct Item {
     std::int16_t curLive = 0;  // healing when equipped or drunk
     Put put = Put::FIXED;
     bool isEnd = false;  // goal item: taking it wins
-    LiveCount<Item> counted;
 };
 
 using ItemList = std::forward_list<Item, RecordAllocator<Item>>;
@@ -85,7 +74,6 @@ struct Creature {
     std::int32_t exp = 0;  // given to the hero who kills it
     bool isEnd = false;    // goal creature: killing it wins
     ItemList loot;
-    LiveCount<Creature> counted;
 };
 
 using CreatureList = std::forward_list<Creature, RecordAllocator<Creature>>;
@@ -101,7 +89,6 @@ struct Room {
     CreatureList creatures;
     ItemList items;
     DoorList doors;  // the doors in use, at most kMaxDoors, in DOORS order
-    LiveCount<Room> counted;
 };
 
 using RoomList = std::forward_list<Room, RecordAllocator<Room>>;
@@ -132,16 +119,5 @@ struct Hero {
     std::array<AppliedBonuses, 3> slotBonuses;  // what each slot's item added when it went in
     Room* room = nullptr;                       // where the hero is
 };
-
-// How many records of each kind exist right now.
-inline long liveRooms() {
-    return LiveCount<Room>::alive;
-}
-inline long liveCreatures() {
-    return LiveCount<Creature>::alive;
-}
-inline long liveItems() {
-    return LiveCount<Item>::alive;
-}
 
 }  // namespace vrdol

@@ -6,28 +6,47 @@
 
 namespace vrdol {
 
-void freeHeroItems(Hero& hero) {
-    for (ItemList& slot : hero.slots) {
-        slot.clear();
+namespace {
+
+// Empties `list` and returns how many records it held.
+template <class List>
+std::size_t release(List& list) {
+    std::size_t count = 0;
+    while (!list.empty()) {
+        list.pop_front();
+        ++count;
     }
-    hero.slotBonuses = {};
-    hero.inventory.clear();
+    return count;
 }
 
-void freeWorld(Console& console, RoomList& rooms) {
+}  // namespace
+
+std::size_t freeHeroItems(Hero& hero) {
+    std::size_t items = 0;
+    for (ItemList& slot : hero.slots) {
+        items += release(slot);
+    }
+    return items + release(hero.inventory);
+}
+
+Released freeWorld(Console& console, RoomList& rooms) {
     writeLineEnd(console);
     writeLabel(console, "Odstranuji herni data");
+    Released released;
     while (!rooms.empty()) {
         Room& room = rooms.front();
-        room.items.clear();
+        released.items += release(room.items);
         while (!room.creatures.empty()) {
-            room.creatures.front().loot.clear();
+            released.items += release(room.creatures.front().loot);
             room.creatures.pop_front();
+            ++released.creatures;
         }
         rooms.pop_front();
+        ++released.rooms;
         console.write(".");
     }
     console.write("ok");
+    return released;
 }
 
 }  // namespace vrdol

@@ -1,15 +1,26 @@
 // Releasing the world at the end of a game.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/console.h"
 #include "world/model.h"
 
 namespace vrdol {
 
-// Releases the items of the hero's slots and inventory; prints nothing.
-void freeHeroItems(Hero& hero);
+// How many records a teardown released.
+struct Released {
+    std::size_t rooms = 0;
+    std::size_t creatures = 0;
+    std::size_t items = 0;
+};
 
-// Releases every room with all it holds, showing "Odstranuji herni data", a dot per room, "ok".
-void freeWorld(Console& console, RoomList& rooms);
+// Releases the items of the hero's slots and inventory, and returns how many; prints nothing.
+std::size_t freeHeroItems(Hero& hero);
+
+// Releases every room with all it holds, showing "Odstranuji herni data", a dot per room, "ok";
+// returns how many rooms, creatures and items it released. Records of the world's arena give
+// their memory back when the arena is released.
+Released freeWorld(Console& console, RoomList& rooms);
 
 }  // namespace vrdol

@@ -33,15 +33,13 @@ TEST(FreeWorld, WritesTheLabelADotPerRoomAndOk) {
         for (int i = 0; i < c.rooms; ++i) {
             pushRoom(Room{}, rooms);
         }
-        freeWorld(console, rooms);
+        EXPECT_EQ(freeWorld(console, rooms).rooms, static_cast<std::size_t>(c.rooms));
         EXPECT_EQ(console.transcript, c.shown) << c.rooms << " rooms";
         EXPECT_TRUE(rooms.empty());
-        EXPECT_EQ(liveRooms(), 0);
     }
 }
 
 TEST(FreeWorld, ReleasesEveryRecordOnceTheHerosItemsByFreeHeroItems) {
-    ASSERT_EQ(liveItems() + liveCreatures() + liveRooms(), 0);
     RoomList rooms;
     Hero hero;
     {
@@ -61,23 +59,23 @@ TEST(FreeWorld, ReleasesEveryRecordOnceTheHerosItemsByFreeHeroItems) {
         addItem(hero.slots[SLOT_RIGHT_HAND], "hul");
         addItem(hero.slots[SLOT_BODY], "plast");
     }
-    ASSERT_EQ(liveItems(), 9);
-    ASSERT_EQ(liveCreatures(), 3);
+    ASSERT_EQ(countRecords(rooms, hero), (RecordCounts{3, 3, 9}));
 
     FakeConsole console;
-    freeHeroItems(hero);
+    EXPECT_EQ(freeHeroItems(hero), 4u);
     EXPECT_EQ(console.transcript, "");
-    EXPECT_EQ(liveItems(), 5);
+    EXPECT_EQ(countRecords(rooms, hero), (RecordCounts{3, 3, 5}));
     EXPECT_TRUE(hero.inventory.empty());
     for (const ItemList& slot : hero.slots) {
         EXPECT_TRUE(slot.empty());
     }
 
-    freeWorld(console, rooms);
+    const Released released = freeWorld(console, rooms);
     EXPECT_EQ(console.transcript, "\n{15}Odstranuji herni data...ok");
-    EXPECT_EQ(liveItems(), 0);
-    EXPECT_EQ(liveCreatures(), 0);
-    EXPECT_EQ(liveRooms(), 0);
+    EXPECT_EQ(released.rooms, 3u);
+    EXPECT_EQ(released.creatures, 3u);
+    EXPECT_EQ(released.items, 5u);
+    EXPECT_EQ(countRecords(rooms, hero), RecordCounts{});
 }
 
 // A destructor that recursed once per record would overflow the stack on lists this long.
@@ -94,9 +92,11 @@ TEST(FreeWorld, LongListsAreReleasedWithoutRecursion) {
         pushRoom(Room{}, rooms);
     }
     FakeConsole console;
-    freeHeroItems(hero);
-    freeWorld(console, rooms);
-    EXPECT_EQ(liveItems() + liveCreatures() + liveRooms(), 0);
+    EXPECT_EQ(freeHeroItems(hero), static_cast<std::size_t>(kLength));
+    const Released released = freeWorld(console, rooms);
+    EXPECT_EQ(released.rooms, kLength + 1u);
+    EXPECT_EQ(released.creatures, 1u);
+    EXPECT_EQ(released.items, 2u * kLength);
     EXPECT_EQ(console.transcript.size(),
               std::string("\nOdstranuji herni dataok{15}").size() + kLength + 1);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fake_console.h"
+#include "test_records.h"
 #include "world/game.h"
 #include "world/loader.h"
 #include "world/teardown.h"
@@ -46,7 +47,6 @@ TEST(WorldGenerator, TheGameLoadsEveryRoomDoorAndItem) {
         Game game(console);
         DataFile file;
         openDataStream(file, in);
-        const long itemsBefore = liveItems();
         std::size_t unknown = 0;
         LoadOptions options;
         options.observer = [&unknown](const LoadNote& note) {
@@ -60,7 +60,7 @@ TEST(WorldGenerator, TheGameLoadsEveryRoomDoorAndItem) {
         EXPECT_EQ(result.counts.items, stats.items);
         EXPECT_EQ(result.counts.descriptions, stats.descriptions);
         EXPECT_EQ(unknown, 0u);
-        EXPECT_EQ(liveItems() - itemsBefore, static_cast<long>(stats.items));
+        EXPECT_EQ(countRecords(game.roomList, game.hero).items, static_cast<long>(stats.items));
 
         std::uint64_t doors = 0;
         std::uint64_t goals = 0;
@@ -77,9 +77,10 @@ TEST(WorldGenerator, TheGameLoadsEveryRoomDoorAndItem) {
         ASSERT_NE(game.hero.room, nullptr);
         EXPECT_EQ(game.hero.room->name, roomName(0));
 
-        freeHeroItems(game.hero);
-        freeWorld(console, game.roomList);
-        EXPECT_EQ(liveItems(), itemsBefore);
+        const std::size_t carried = freeHeroItems(game.hero);
+        const Released released = freeWorld(console, game.roomList);
+        EXPECT_EQ(carried + released.items, stats.items);
+        EXPECT_EQ(released.rooms, stats.rooms);
     }
 }
 
