@@ -2,9 +2,11 @@
 #include <iostream>
 
 #include "checker/checker.h"
-#include "platform/arguments.h"
+#include "platform/command_line.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args = vrdol::programArguments(argc, argv);
-    return vrdol::runChecker(args, std::cout, std::cerr);
+    const vrdol::Utf8Output utf8;  // file and world names are UTF-8
+    const int code = vrdol::runChecker(vrdol::programArguments(argc, argv), std::cout, std::cerr);
+    std::cout.flush();  // while a console still shows UTF-8
+    return code;
 }

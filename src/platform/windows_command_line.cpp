@@ -1,9 +1,9 @@
-// The command line as Windows keeps it, in UTF-16.
+// The command line as Windows keeps it, in UTF-16, and the console's output code page.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include "platform/arguments.h"
+#include "platform/command_line.h"
 #include "platform/windows_text.h"
 
 namespace vrdol {
@@ -21,6 +21,20 @@ std::vector<std::string> programArguments(int argc, char** argv) {
     }
     ::LocalFree(wide);
     return arguments;
+}
+
+Utf8Output::Utf8Output() {
+    DWORD mode = 0;
+    if (::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode)) {
+        found_ = ::GetConsoleOutputCP();
+        ::SetConsoleOutputCP(CP_UTF8);
+    }
+}
+
+Utf8Output::~Utf8Output() {
+    if (found_ != 0) {
+        ::SetConsoleOutputCP(found_);
+    }
 }
 
 }  // namespace vrdol
