@@ -29,6 +29,9 @@ namespace {
 // screen is written earlier once this much has gathered.
 constexpr std::size_t kFlushThreshold = 16384;
 
+// The most lines the history keeps; the oldest goes first.
+constexpr std::size_t kHistoryMax = 1000;
+
 // The columns of the terminal `fd`; 0 when it tells none.
 int terminalWidth(int fd) {
     winsize size{};
@@ -50,6 +53,7 @@ class DescriptorConsole : public Console {
         keys_.fd = input;
         keys_.readSize = editing_ ? keys_.readSize : 1;
         guardTerminal(input, output);
+        keys_.wakeFd = wakeDescriptor();
         if (editing_) {
             setKeyMode(true);
         }
@@ -121,6 +125,7 @@ class DescriptorConsole : public Console {
     bool nextByte(char& byte);
     std::optional<std::string> editLineHere(const LineOptions& options);
     void redrawAfterSignal(LineEditor& editor);
+    void keepInHistory(const std::string& line);
 
     int input_;
     int output_;
@@ -208,8 +213,6 @@ void DescriptorConsole::redrawAfterSignal(LineEditor& editor) {
     const bool resumed = takeResumed();
     if (resized) {
         setWrapWidth(wrapper_, terminalWidth(output_));
-    }
-    if (resized) {
         redrawLine(editor, followWidth(), pending_);
     } else if (resumed) {
         redrawLineHere(editor, pending_);
@@ -253,11 +256,21 @@ std::optional<std::string> DescriptorConsole::editLineHere(const LineOptions& op
         }
         restartRow(wrapper_, 0);
         flush();
-        if (options.history && !editor.line.empty() &&
-            (history_.empty() || history_.back() != editor.line)) {
-            history_.push_back(editor.line);
+        if (options.history) {
+            keepInHistory(editor.line);
         }
         return editor.line;
+    }
+}
+
+// An empty line, or one equal to the line before it, adds nothing.
+void DescriptorConsole::keepInHistory(const std::string& line) {
+    if (line.empty() || (!history_.empty() && history_.back() == line)) {
+        return;
+    }
+    history_.push_back(line);
+    if (history_.size() > kHistoryMax) {
+        history_.erase(history_.begin());
     }
 }
 

@@ -29,6 +29,8 @@ struct GuardState {
     volatile std::sig_atomic_t resized = 0;
     volatile std::sig_atomic_t resumed = 0;
     volatile std::sig_atomic_t resumes = 0;  // counts the resumes the handler has seen
+    int wakeRead = -1;   // a pipe the resume and resize handlers write a byte to, so a wait
+    int wakeWrite = -1;  // for input that began before the signal still sees it
 };
 
 GuardState state;
@@ -131,16 +133,29 @@ extern "C" void onSuspend(int) {
 }
 
 // A resume after any stop, also one by SIGSTOP that no handler saw.
+// Async-signal-safe: a byte into the wake pipe, dropped when the pipe is full (it wakes anyway).
+void wakeWaits() {
+    if (state.wakeWrite >= 0) {
+        char byte = 1;
+        ssize_t ignored = ::write(state.wakeWrite, &byte, 1);
+        (void)ignored;
+    }
+}
+
 extern "C" void onResume(int) {
     int savedErrno = errno;
     state.resumes = state.resumes + 1;
     state.resumed = 1;
     reapplyOurState();
+    wakeWaits();
     errno = savedErrno;
 }
 
 extern "C" void onResize(int) {
+    int savedErrno = errno;
     state.resized = 1;
+    wakeWaits();
+    errno = savedErrno;
 }
 
 void (*handlerFor(int signal))(int) {
@@ -176,6 +191,11 @@ void guardTerminal(int input, int output) {
     state.atLineStart = 1;
     state.resized = 0;
     state.resumed = 0;
+    int wake[2];
+    if (::pipe2(wake, O_NONBLOCK | O_CLOEXEC) == 0) {
+        state.wakeRead = wake[0];
+        state.wakeWrite = wake[1];
+    }
     for (int i = 0; i < kHandledCount; ++i) {
         int signal = kHandledSignals[i];
         installed[i] = false;
@@ -226,6 +246,10 @@ bool takeResumed() {
     return true;
 }
 
+int wakeDescriptor() {
+    return state.wakeRead;
+}
+
 void releaseTerminal() {
     state.inKeyMode = 0;
     restoreTerminal(true, true);
@@ -233,6 +257,12 @@ void releaseTerminal() {
         if (installed[i]) {
             ::sigaction(kHandledSignals[i], &previousActions[i], nullptr);
             installed[i] = false;
+        }
+    }
+    for (int* end : {&state.wakeRead, &state.wakeWrite}) {
+        if (*end >= 0) {
+            ::close(*end);
+            *end = -1;
         }
     }
     state.inputIsTerminal = false;

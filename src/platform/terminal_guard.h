@@ -29,6 +29,11 @@ bool takeResized();
 // True once after the program was resumed from a stop; the screen may hold anything.
 bool takeResumed();
 
+// A descriptor that becomes readable whenever takeResized or takeResumed has news, for waits
+// to watch beside the input (a signal that comes just before a wait begins interrupts none);
+// -1 when there is none. What it holds is for waits to drain.
+int wakeDescriptor();
+
 // Writes the colour reset (output a terminal), puts the input modes back as found and
 // uninstalls the handlers.
 void releaseTerminal();

@@ -44,9 +44,31 @@ void finishAll(TerminalKeys& input) {
     input.keys.insert(input.keys.end(), keys.begin(), keys.end());
 }
 
+// Waits until the input can be read, or the wake descriptor tells of a signal (drained here).
+Wait waitForKeys(TerminalKeys& input, int timeout) {
+    if (input.wakeFd < 0) {
+        return waitReadable(input.fd, timeout);
+    }
+    pollfd entries[2] = {{input.fd, POLLIN, 0}, {input.wakeFd, POLLIN, 0}};
+    int ready = ::poll(entries, 2, timeout);
+    if (ready < 0) {
+        return errno == EINTR ? Wait::Interrupted : Wait::Ended;
+    }
+    if (ready == 0) {
+        return Wait::TimedOut;
+    }
+    if (entries[1].revents != 0) {
+        char drained[64];
+        while (::read(input.wakeFd, drained, sizeof drained) > 0) {
+        }
+        return Wait::Interrupted;
+    }
+    return Wait::Ready;
+}
+
 // One wait and one read: the keys they bring join the queue.
 Wait readKeys(TerminalKeys& input) {
-    Wait wait = waitReadable(input.fd, keyPending(input.decoder) ? kFollowMilliseconds : -1);
+    Wait wait = waitForKeys(input, keyPending(input.decoder) ? kFollowMilliseconds : -1);
     if (wait == Wait::TimedOut) {
         finishAll(input);
         return wait;

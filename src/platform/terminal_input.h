@@ -23,11 +23,13 @@ struct TerminalKeys {
     bool ended = false;  // the input has ended: once the keys are taken, only InputEnded
     // Bytes taken from the descriptor at once: 1 leaves what follows a key to other readers.
     std::size_t readSize = 4096;
+    int wakeFd = -1;  // readable when a signal wants a redraw (see wakeDescriptor); -1: none
 };
 
 enum class KeyRead {
     Taken,        // the next key is in `key`
-    Interrupted,  // a signal came before any key (a resize, a resume): the caller may redraw
+    Interrupted,  // a signal came before any key (a resize, a resume): the caller may redraw;
+                  // also when the wake descriptor had something
 };
 
 // Takes the next key, waiting for it as long as it takes; Key::InputEnded once the input has
