@@ -92,17 +92,17 @@ struct EditorRun {
     }
 
     void press(const KeyEvent& key) {
-        if (key.key == Key::Character && !wholeLetters(key.text)) {
+        if (key.key == Key::CHARACTER && !wholeLetters(key.text)) {
             typedWhole = false;
         }
         std::string out;
         const EditStatus status = editLine(editor, key, out);
         screen.play(out);
-        if (status == EditStatus::Editing) {
+        if (status == EditStatus::EDITING) {
             check();
             return;
         }
-        if (status == EditStatus::Done) {
+        if (status == EditStatus::DONE) {
             require(screen.column == 0 && !screen.wrapPending,
                     "a finished line leaves the cursor inside a row");
             require(screen.fault.empty(), "the editor relies on what terminals disagree on");
@@ -110,7 +110,7 @@ struct EditorRun {
                 history.push_back(editor.line);
             }
         } else {
-            require(status == EditStatus::Interrupted || out.empty(),
+            require(status == EditStatus::INTERRUPTED || out.empty(),
                     "the end of the input writes to the screen");
             screen.play("\n");
         }
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         keys.clear();
     }
     finishKey(decoder, keys);
-    keys.push_back(KeyEvent{Key::InputEnded, {}});
+    keys.push_back(KeyEvent{Key::INPUT_ENDED, {}});
     for (const KeyEvent& key : keys) {
         run.press(key);
     }

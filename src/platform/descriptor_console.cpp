@@ -240,16 +240,16 @@ std::optional<std::string> DescriptorConsole::editLineHere(const LineOptions& op
             continue;
         }
         const EditStatus status = editLine(editor, key, pending_);
-        if (status == EditStatus::Editing) {
+        if (status == EditStatus::EDITING) {
             flush();
             continue;
         }
-        if (status == EditStatus::Interrupted) {
+        if (status == EditStatus::INTERRUPTED) {
             flush();
             ::raise(SIGINT);  // as the terminal itself would have sent it
             continue;
         }
-        if (status == EditStatus::EndOfInput) {
+        if (status == EditStatus::END_OF_INPUT) {
             inputEnded_ = true;
             flush();
             return std::nullopt;
@@ -289,7 +289,7 @@ void DescriptorConsole::waitKey() {
     KeyEvent key;
     while (nextKey(keys_, key) == KeyRead::Interrupted) {
     }
-    if (key.key == Key::InputEnded) {
+    if (key.key == Key::INPUT_ENDED) {
         inputEnded_ = true;
     }
     if (!editing_) {

@@ -16,7 +16,7 @@ void add(std::vector<KeyEvent>& keys, Key key) {
 }
 
 void addCharacter(std::vector<KeyEvent>& keys, std::string text) {
-    keys.push_back(KeyEvent{Key::Character, std::move(text)});
+    keys.push_back(KeyEvent{Key::CHARACTER, std::move(text)});
 }
 
 // How many continuation bytes follow a UTF-8 lead byte; 0 for any other byte.
@@ -42,29 +42,29 @@ bool isContinuation(unsigned char byte) {
 void addControl(std::vector<KeyEvent>& keys, unsigned char byte) {
     switch (byte) {
         case 0x01:
-            return add(keys, Key::Home);
+            return add(keys, Key::HOME);
         case 0x03:
-            return add(keys, Key::Interrupt);
+            return add(keys, Key::INTERRUPT);
         case 0x04:
-            return add(keys, Key::EndOrDelete);
+            return add(keys, Key::END_OR_DELETE);
         case 0x05:
-            return add(keys, Key::End);
+            return add(keys, Key::END);
         case 0x08:
         case 0x7F:
-            return add(keys, Key::Backspace);
+            return add(keys, Key::BACKSPACE);
         case 0x09:
-            return add(keys, Key::Tab);
+            return add(keys, Key::TAB);
         case 0x0A:
         case 0x0D:
-            return add(keys, Key::Enter);
+            return add(keys, Key::ENTER);
         case 0x0B:
-            return add(keys, Key::DeleteToEnd);
+            return add(keys, Key::DELETE_TO_END);
         case 0x0C:
-            return add(keys, Key::Redraw);
+            return add(keys, Key::REDRAW);
         case 0x15:
-            return add(keys, Key::DeleteToStart);
+            return add(keys, Key::DELETE_TO_START);
         case 0x17:
-            return add(keys, Key::DeleteWord);
+            return add(keys, Key::DELETE_WORD);
         default:
             return addCharacter(keys, std::string(1, static_cast<char>(byte)));
     }
@@ -74,19 +74,19 @@ void addControl(std::vector<KeyEvent>& keys, unsigned char byte) {
 Key cursorKey(unsigned char final) {
     switch (final) {
         case 'A':
-            return Key::Up;
+            return Key::UP;
         case 'B':
-            return Key::Down;
+            return Key::DOWN;
         case 'C':
-            return Key::Right;
+            return Key::RIGHT;
         case 'D':
-            return Key::Left;
+            return Key::LEFT;
         case 'H':
-            return Key::Home;
+            return Key::HOME;
         case 'F':
-            return Key::End;
+            return Key::END;
         default:
-            return Key::Ignored;
+            return Key::IGNORED;
     }
 }
 
@@ -101,19 +101,19 @@ Key tildeKey(const std::string& sequence) {
     switch (number) {
         case 1:
         case 7:
-            return Key::Home;
+            return Key::HOME;
         case 3:
-            return Key::Delete;
+            return Key::DELETE_CHARACTER;
         case 4:
         case 8:
-            return Key::End;
+            return Key::END;
         default:
-            return Key::Ignored;
+            return Key::IGNORED;
     }
 }
 
 void reset(KeyDecoder& decoder) {
-    decoder.state = State::Ground;
+    decoder.state = State::GROUND;
     decoder.partial.clear();
     decoder.needed = 0;
 }
@@ -135,12 +135,12 @@ void endLetterBytes(KeyDecoder& decoder, std::vector<KeyEvent>& keys) {
 
 void startKey(KeyDecoder& decoder, unsigned char byte, std::vector<KeyEvent>& keys) {
     if (byte == 0x1B) {
-        decoder.state = State::Escape;
+        decoder.state = State::ESCAPE;
         decoder.partial.assign(1, static_cast<char>(byte));
     } else if (byte < 0x20 || byte == 0x7F) {
         addControl(keys, byte);
     } else if (continuationCount(byte) > 0) {
-        decoder.state = State::Letter;
+        decoder.state = State::LETTER;
         decoder.partial.assign(1, static_cast<char>(byte));
         decoder.needed = continuationCount(byte);
     } else {
@@ -171,30 +171,30 @@ void continueLetter(KeyDecoder& decoder, unsigned char byte, std::vector<KeyEven
 void continueEscape(KeyDecoder& decoder, unsigned char byte, std::vector<KeyEvent>& keys) {
     decoder.partial += static_cast<char>(byte);
     if (byte == '[') {
-        decoder.state = State::Csi;
+        decoder.state = State::CSI;
     } else if (byte == 'O') {
-        decoder.state = State::Ss3;
+        decoder.state = State::SS3;
     } else if (byte == 0x1B) {
         // Escape, then a key that begins with Escape again: the first one alone is nothing.
-        add(keys, Key::Ignored);
+        add(keys, Key::IGNORED);
         decoder.partial.assign(1, static_cast<char>(byte));
     } else if (continuationCount(byte) > 0) {
-        decoder.state = State::AltLetter;
+        decoder.state = State::ALT_LETTER;
         decoder.needed = continuationCount(byte);
     } else {
-        endKey(decoder, keys, Key::Ignored);  // Alt with a key
+        endKey(decoder, keys, Key::IGNORED);  // Alt with a key
     }
 }
 
 void continueCsi(KeyDecoder& decoder, unsigned char byte, std::vector<KeyEvent>& keys) {
     if (decoder.partial.size() == 2 && byte == '[') {
-        decoder.state = State::CsiLinux;  // the Linux console's ESC [ [ A function keys
+        decoder.state = State::CSI_LINUX;  // the Linux console's ESC [ [ A function keys
         decoder.partial += static_cast<char>(byte);
         return;
     }
     if (byte < 0x20 || byte > 0x7E) {
         // No sequence holds this byte: the sequence is cut, and the byte is a key of its own.
-        endKey(decoder, keys, Key::Ignored);
+        endKey(decoder, keys, Key::IGNORED);
         startKey(decoder, byte, keys);
         return;
     }
@@ -203,7 +203,7 @@ void continueCsi(KeyDecoder& decoder, unsigned char byte, std::vector<KeyEvent>&
         Key key = byte == '~' ? tildeKey(decoder.partial) : cursorKey(byte);
         endKey(decoder, keys, key);
     } else if (decoder.partial.size() >= kMaxSequenceBytes) {
-        endKey(decoder, keys, Key::Ignored);
+        endKey(decoder, keys, Key::IGNORED);
     }
 }
 
@@ -211,44 +211,44 @@ void continueCsi(KeyDecoder& decoder, unsigned char byte, std::vector<KeyEvent>&
 
 void decodeKeyByte(KeyDecoder& decoder, unsigned char byte, std::vector<KeyEvent>& keys) {
     switch (decoder.state) {
-        case State::Ground:
+        case State::GROUND:
             startKey(decoder, byte, keys);
             return;
-        case State::Letter:
+        case State::LETTER:
             continueLetter(decoder, byte, keys);
             return;
-        case State::Escape:
+        case State::ESCAPE:
             continueEscape(decoder, byte, keys);
             return;
-        case State::AltLetter:
+        case State::ALT_LETTER:
             if (!isContinuation(byte)) {
-                endKey(decoder, keys, Key::Ignored);
+                endKey(decoder, keys, Key::IGNORED);
                 startKey(decoder, byte, keys);
             } else if (--decoder.needed == 0) {
-                endKey(decoder, keys, Key::Ignored);
+                endKey(decoder, keys, Key::IGNORED);
             }
             return;
-        case State::Csi:
+        case State::CSI:
             continueCsi(decoder, byte, keys);
             return;
-        case State::CsiLinux:
-            endKey(decoder, keys, Key::Ignored);
+        case State::CSI_LINUX:
+            endKey(decoder, keys, Key::IGNORED);
             return;
-        case State::Ss3:
+        case State::SS3:
             endKey(decoder, keys, cursorKey(byte));
             return;
     }
 }
 
 bool keyPending(const KeyDecoder& decoder) {
-    return decoder.state != State::Ground;
+    return decoder.state != State::GROUND;
 }
 
 void finishKey(KeyDecoder& decoder, std::vector<KeyEvent>& keys) {
-    if (decoder.state == State::Letter) {
+    if (decoder.state == State::LETTER) {
         endLetterBytes(decoder, keys);
-    } else if (decoder.state != State::Ground) {
-        endKey(decoder, keys, Key::Ignored);
+    } else if (decoder.state != State::GROUND) {
+        endKey(decoder, keys, Key::IGNORED);
     }
 }
 

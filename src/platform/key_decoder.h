@@ -11,38 +11,38 @@ namespace vrdol {
 
 // What one key asks of a line being typed.
 enum class Key {
-    Character,  // `text` holds the bytes of one typed character
-    Left,
-    Right,
-    Home,       // also Ctrl-A
-    End,        // also Ctrl-E
-    Backspace,  // also Ctrl-H
-    Delete,
-    DeleteToStart,  // Ctrl-U
-    DeleteToEnd,    // Ctrl-K
-    DeleteWord,     // Ctrl-W: the word before the cursor
-    Redraw,         // Ctrl-L
-    EndOrDelete,    // Ctrl-D: the end of the input on an empty line
-    Interrupt,      // Ctrl-C
-    Up,
-    Down,
-    Tab,
-    Enter,
-    InputEnded,  // the input has no more keys
-    Ignored,     // a key that means nothing here: a function key, Alt with a key, Escape
+    CHARACTER,  // `text` holds the bytes of one typed character
+    LEFT,
+    RIGHT,
+    HOME,              // also Ctrl-A
+    END,               // also Ctrl-E
+    BACKSPACE,         // also Ctrl-H
+    DELETE_CHARACTER,  // the Delete key: the character at the cursor
+    DELETE_TO_START,   // Ctrl-U
+    DELETE_TO_END,     // Ctrl-K
+    DELETE_WORD,       // Ctrl-W: the word before the cursor
+    REDRAW,            // Ctrl-L
+    END_OR_DELETE,     // Ctrl-D: the end of the input on an empty line
+    INTERRUPT,         // Ctrl-C
+    UP,
+    DOWN,
+    TAB,
+    ENTER,
+    INPUT_ENDED,  // the input has no more keys
+    IGNORED,      // a key that means nothing here: a function key, Alt with a key, Escape
 };
 
 struct KeyEvent {
-    Key key = Key::Ignored;
-    std::string text;  // for Key::Character only
+    Key key = Key::IGNORED;
+    std::string text;  // for Key::CHARACTER only
 
     bool operator==(const KeyEvent&) const = default;
 };
 
 // The decoder's place inside a key whose bytes have begun but not ended.
 struct KeyDecoder {
-    enum class State { Ground, Letter, Escape, AltLetter, Csi, CsiLinux, Ss3 };
-    State state = State::Ground;
+    enum class State { GROUND, LETTER, ESCAPE, ALT_LETTER, CSI, CSI_LINUX, SS3 };
+    State state = State::GROUND;
     std::string partial;     // the bytes of the key so far
     std::size_t needed = 0;  // continuation bytes still to come (Letter, AltLetter)
 };
@@ -55,7 +55,7 @@ void decodeKeyByte(KeyDecoder& decoder, unsigned char byte, std::vector<KeyEvent
 // so a caller that sees no more bytes for a moment calls finishKey.
 bool keyPending(const KeyDecoder& decoder);
 
-// Ends the open key as it stands: a lone Escape or a cut escape sequence is Ignored, the bytes
+// Ends the open key as it stands: a lone Escape or a cut escape sequence is IGNORED, the bytes
 // of a cut UTF-8 letter become characters of one byte each.
 void finishKey(KeyDecoder& decoder, std::vector<KeyEvent>& keys);
 

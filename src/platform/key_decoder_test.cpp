@@ -31,7 +31,7 @@ KeyEvent key(Key k) {
 }
 
 KeyEvent character(std::string text) {
-    return KeyEvent{Key::Character, std::move(text)};
+    return KeyEvent{Key::CHARACTER, std::move(text)};
 }
 
 struct DecodeCase {
@@ -48,33 +48,35 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoKeys) {
          {character("\xC4\x8D"), character("\xE2\x82\xAC"), character("\xF0\x9F\x98\x80")}},
         {"arrows, normal and application mode",
          "\x1b[A\x1b[B\x1bOC\x1bOD",
-         {key(Key::Up), key(Key::Down), key(Key::Right), key(Key::Left)}},
+         {key(Key::UP), key(Key::DOWN), key(Key::RIGHT), key(Key::LEFT)}},
         {"Home and End in four spellings",
          "\x1b[H\x1b[1~\x1b[7~\x1bOH\x1b[F\x1b[4~\x1b[8~\x1bOF",
-         {key(Key::Home), key(Key::Home), key(Key::Home), key(Key::Home), key(Key::End),
-          key(Key::End), key(Key::End), key(Key::End)}},
-        {"Delete, and a modified arrow", "\x1b[3~\x1b[1;5C", {key(Key::Delete), key(Key::Right)}},
+         {key(Key::HOME), key(Key::HOME), key(Key::HOME), key(Key::HOME), key(Key::END),
+          key(Key::END), key(Key::END), key(Key::END)}},
+        {"Delete, and a modified arrow",
+         "\x1b[3~\x1b[1;5C",
+         {key(Key::DELETE_CHARACTER), key(Key::RIGHT)}},
         {"control keys",
          "\x01\x03\x04\x05\x08\x7f\x09\x0b\x0c\x15\x17\r\n",
-         {key(Key::Home), key(Key::Interrupt), key(Key::EndOrDelete), key(Key::End),
-          key(Key::Backspace), key(Key::Backspace), key(Key::Tab), key(Key::DeleteToEnd),
-          key(Key::Redraw), key(Key::DeleteToStart), key(Key::DeleteWord), key(Key::Enter),
-          key(Key::Enter)}},
+         {key(Key::HOME), key(Key::INTERRUPT), key(Key::END_OR_DELETE), key(Key::END),
+          key(Key::BACKSPACE), key(Key::BACKSPACE), key(Key::TAB), key(Key::DELETE_TO_END),
+          key(Key::REDRAW), key(Key::DELETE_TO_START), key(Key::DELETE_WORD), key(Key::ENTER),
+          key(Key::ENTER)}},
         {"other control bytes are characters",
          std::string("\x00\x07\x1a", 3),
          {character(std::string(1, '\0')), character("\x07"), character("\x1a")}},
         {"function keys, each one Ignored key",
          "\x1b[15~\x1bOP\x1b[[A\x1b[2~",
-         {key(Key::Ignored), key(Key::Ignored), key(Key::Ignored), key(Key::Ignored)}},
+         {key(Key::IGNORED), key(Key::IGNORED), key(Key::IGNORED), key(Key::IGNORED)}},
         {"Alt with a letter, with a UTF-8 letter",
          "\x1bx\x1b\xC3\xA1",
-         {key(Key::Ignored), key(Key::Ignored)}},
-        {"a lone Escape, then Escape before an arrow", "\x1b", {key(Key::Ignored)}},
-        {"Escape Escape [ A", "\x1b\x1b[A", {key(Key::Ignored), key(Key::Up)}},
-        {"a sequence cut by a control byte", "\x1b[1\r", {key(Key::Ignored), key(Key::Enter)}},
+         {key(Key::IGNORED), key(Key::IGNORED)}},
+        {"a lone Escape, then Escape before an arrow", "\x1b", {key(Key::IGNORED)}},
+        {"Escape Escape [ A", "\x1b\x1b[A", {key(Key::IGNORED), key(Key::UP)}},
+        {"a sequence cut by a control byte", "\x1b[1\r", {key(Key::IGNORED), key(Key::ENTER)}},
         {"a runaway sequence ends at 32 bytes",
          "\x1b[" + std::string(40, '1') + "x",
-         {key(Key::Ignored), character("1"), character("1"), character("1"), character("1"),
+         {key(Key::IGNORED), character("1"), character("1"), character("1"), character("1"),
           character("1"), character("1"), character("1"), character("1"), character("1"),
           character("1"), character("x")}},
         {"a letter cut by ASCII", "\xC4x", {character("\xC4"), character("x")}},
@@ -99,7 +101,7 @@ TEST(KeyDecoder, AKeyIsPendingUntilItsLastByte) {
     }
     decodeKeyByte(decoder, 'A', keys);
     EXPECT_FALSE(keyPending(decoder));
-    EXPECT_EQ(keys, std::vector<KeyEvent>{key(Key::Up)});
+    EXPECT_EQ(keys, std::vector<KeyEvent>{key(Key::UP)});
 }
 
 }  // namespace

@@ -361,7 +361,7 @@ EditStatus endLine(LineEditor& editor, std::string& screen) {
     editor.row = 0;
     editor.column = 0;
     editor.wrapPending = false;
-    return EditStatus::Done;
+    return EditStatus::DONE;
 }
 
 }  // namespace
@@ -376,82 +376,82 @@ LineEditor startLine(LineSetup setup) {
 }
 
 EditStatus editLine(LineEditor& editor, const KeyEvent& key, std::string& screen) {
-    if (key.key != Key::Tab) {
+    if (key.key != Key::TAB) {
         editor.listOnTab = false;
     }
     const std::string& line = editor.line;
     const std::size_t cursor = editor.cursor;
     switch (key.key) {
-        case Key::Character:
+        case Key::CHARACTER:
             insert(editor, key.text, screen);
             break;
-        case Key::Left:
+        case Key::LEFT:
             editor.cursor = previousStart(line, cursor);
             render(editor, screen);
             break;
-        case Key::Right:
+        case Key::RIGHT:
             editor.cursor =
                 cursor < line.size() ? cursor + characterLengthAt(line, cursor) : cursor;
             render(editor, screen);
             break;
-        case Key::Home:
+        case Key::HOME:
             editor.cursor = 0;
             render(editor, screen);
             break;
-        case Key::End:
+        case Key::END:
             editor.cursor = line.size();
             render(editor, screen);
             break;
-        case Key::Backspace:
+        case Key::BACKSPACE:
             erase(editor, previousStart(line, cursor), cursor, screen);
             break;
-        case Key::Delete:
+        case Key::DELETE_CHARACTER:
             if (cursor < line.size()) {
                 erase(editor, cursor, cursor + characterLengthAt(line, cursor), screen);
             }
             break;
-        case Key::DeleteToStart:
+        case Key::DELETE_TO_START:
             erase(editor, 0, cursor, screen);
             break;
-        case Key::DeleteToEnd:
+        case Key::DELETE_TO_END:
             erase(editor, cursor, line.size(), screen);
             break;
-        case Key::DeleteWord:
+        case Key::DELETE_WORD:
             erase(editor, wordStartBefore(line, cursor), cursor, screen);
             break;
-        case Key::Redraw:
+        case Key::REDRAW:
             place(editor, editor.setup.startColumn, screen);
             drawAllFromHere(editor, screen);
             break;
-        case Key::EndOrDelete:
+        case Key::END_OR_DELETE:
             if (line.empty()) {
-                return EditStatus::EndOfInput;
+                return EditStatus::END_OF_INPUT;
             }
             if (cursor == line.size()) {
                 return endLine(editor, screen);  // as the terminal itself sends the line
             }
             erase(editor, cursor, cursor + characterLengthAt(line, cursor), screen);
             break;
-        case Key::Interrupt:
+        case Key::INTERRUPT:
             place(editor, endOf(editor), screen);  // what follows starts after the line
-            return EditStatus::Interrupted;
-        case Key::Up:
+            return EditStatus::INTERRUPTED;
+        case Key::UP:
             showHistory(editor, -1, screen);
             break;
-        case Key::Down:
+        case Key::DOWN:
             showHistory(editor, 1, screen);
             break;
-        case Key::Tab:
+        case Key::TAB:
             complete(editor, screen);
             break;
-        case Key::Enter:
+        case Key::ENTER:
             return endLine(editor, screen);
-        case Key::InputEnded:
-            return line.empty() ? EditStatus::EndOfInput : endLine(editor, screen);
-        case Key::Ignored:
+        case Key::INPUT_ENDED:
+            return line.empty() ? EditStatus::END_OF_INPUT : endLine(editor, screen);
+        case Key::IGNORED:
             break;
     }
-    return EditStatus::Editing;
+    return EditStatus::EDITING;
 }
 
 void redrawLine(LineEditor& editor, int width, std::string& screen) {

@@ -26,10 +26,10 @@ struct LineSetup {
 };
 
 enum class EditStatus {
-    Editing,      // the line goes on
-    Done,         // the line is complete; the cursor stands at the start of the next row
-    EndOfInput,   // Ctrl-D on an empty line, or the input ended with nothing typed
-    Interrupted,  // Ctrl-C; the cursor stands after the line
+    EDITING,       // the line goes on
+    DONE,          // the line is complete; the cursor stands at the start of the next row
+    END_OF_INPUT,  // Ctrl-D on an empty line, or the input ended with nothing typed
+    INTERRUPTED,   // Ctrl-C; the cursor stands after the line
 };
 
 // One line being edited, and where the terminal's cursor is, counted from the prompt's row.

@@ -45,7 +45,7 @@ struct Session {
     KeyDecoder decoder;
     LineEditor editor;
     std::string written;  // every byte the editor wrote
-    EditStatus status = EditStatus::Editing;
+    EditStatus status = EditStatus::EDITING;
 
     Session(int width, std::string prompt, const std::vector<std::string>* history = nullptr,
             Completer completer = {}, std::string_view above = {})
@@ -102,7 +102,7 @@ TEST(LineEditor, TypingAtTheEndWritesOnlyTheTypingAndEnterEndsTheRow) {
     EXPECT_EQ(session.written, "jdi S\xC3\xADn\xC4\x9B");
     EXPECT_EQ(session.mismatch(), "");
     session.type("\r");
-    EXPECT_EQ(session.status, EditStatus::Done);
+    EXPECT_EQ(session.status, EditStatus::DONE);
     EXPECT_EQ(session.editor.line, "jdi S\xC3\xADn\xC4\x9B");
     EXPECT_EQ(session.written, "jdi S\xC3\xADn\xC4\x9B\n");
 }
@@ -176,9 +176,9 @@ TEST(LineEditor, KeysEditTheLineAndTheScreenShowsIt) {
         session.type(c.keys);
         EXPECT_EQ(session.editor.line, c.line) << c.what;
         EXPECT_EQ(session.mismatch(), "") << c.what;
-        EXPECT_EQ(session.status, EditStatus::Editing) << c.what;
+        EXPECT_EQ(session.status, EditStatus::EDITING) << c.what;
         session.type("\r");
-        EXPECT_EQ(session.status, EditStatus::Done) << c.what;
+        EXPECT_EQ(session.status, EditStatus::DONE) << c.what;
         EXPECT_EQ(session.screen.column, 0) << c.what;
     }
 }
@@ -195,21 +195,21 @@ TEST(LineEditor, TheLimitRingsTheBellAndKeepsWhatIsShown) {
 TEST(LineEditor, CtrlDEndsTheInputOnlyOnAnEmptyLine) {
     Session empty(80, kPrompt);
     empty.type("\x04");
-    EXPECT_EQ(empty.status, EditStatus::EndOfInput);
+    EXPECT_EQ(empty.status, EditStatus::END_OF_INPUT);
     EXPECT_EQ(empty.written, "");
 
     Session atEnd(80, kPrompt);
     atEnd.type("last\x04");
-    EXPECT_EQ(atEnd.status, EditStatus::Done) << "the line is sent, as the terminal did";
+    EXPECT_EQ(atEnd.status, EditStatus::DONE) << "the line is sent, as the terminal did";
     EXPECT_EQ(atEnd.editor.line, "last");
 
     Session interrupted(80, kPrompt);
     interrupted.type("ab\x03");
-    EXPECT_EQ(interrupted.status, EditStatus::Interrupted);
+    EXPECT_EQ(interrupted.status, EditStatus::INTERRUPTED);
 
     Session ended(80, kPrompt);
-    ended.press(KeyEvent{Key::InputEnded, {}});
-    EXPECT_EQ(ended.status, EditStatus::EndOfInput);
+    ended.press(KeyEvent{Key::INPUT_ENDED, {}});
+    EXPECT_EQ(ended.status, EditStatus::END_OF_INPUT);
 }
 
 TEST(LineEditor, UpAndDownWalkTheHistoryWhichEditingLeavesAlone) {

@@ -47,7 +47,7 @@ struct JavaScriptHost : PageHost {
 
     std::string nextKey(KeyWait wait) override {
         char buffer[kKeyCapacity];
-        const int length = vrdolHostNextKey(wait == KeyWait::Line ? 0 : 1, buffer, kKeyCapacity);
+        const int length = vrdolHostNextKey(wait == KeyWait::LINE ? 0 : 1, buffer, kKeyCapacity);
         return std::string(buffer, static_cast<std::size_t>(length));
     }
 

@@ -118,7 +118,7 @@ bool readMore(int fd, std::string& buffer) {
 KeyRead nextKey(TerminalKeys& input, KeyEvent& key) {
     while (input.keys.empty()) {
         if (input.ended) {
-            key = KeyEvent{Key::InputEnded, {}};
+            key = KeyEvent{Key::INPUT_ENDED, {}};
             return KeyRead::Taken;
         }
         if (readKeys(input) == Wait::Interrupted) {

@@ -20,7 +20,7 @@ struct TerminalKeys {
     int fd = -1;
     KeyDecoder decoder;
     std::deque<KeyEvent> keys;
-    bool ended = false;  // the input has ended: once the keys are taken, only InputEnded
+    bool ended = false;  // the input has ended: once the keys are taken, only INPUT_ENDED
     // Bytes taken from the descriptor at once: 1 leaves what follows a key to other readers.
     std::size_t readSize = 4096;
     int wakeFd = -1;  // readable when a signal wants a redraw (see wakeDescriptor); -1: none
@@ -32,7 +32,7 @@ enum class KeyRead {
                   // also when the wake descriptor had something
 };
 
-// Takes the next key, waiting for it as long as it takes; Key::InputEnded once the input has
+// Takes the next key, waiting for it as long as it takes; Key::INPUT_ENDED once the input has
 // ended. A key's bytes that stop coming for a moment end the key as it stands (a lone Escape).
 KeyRead nextKey(TerminalKeys& input, KeyEvent& key);
 

@@ -19,7 +19,7 @@ namespace {
 std::vector<KeyEvent> decodeKey(std::string_view key) {
     std::vector<KeyEvent> keys;
     if (key.empty()) {
-        keys.push_back({Key::InputEnded, {}});
+        keys.push_back({Key::INPUT_ENDED, {}});
         return keys;
     }
     KeyDecoder decoder;
@@ -70,7 +70,7 @@ class WebConsole : public Console {
 
     void waitKey() override {
         flush();
-        if (!inputEnded_ && host_.nextKey(KeyWait::Key).empty()) {
+        if (!inputEnded_ && host_.nextKey(KeyWait::KEY).empty()) {
             inputEnded_ = true;
         }
     }
@@ -124,8 +124,8 @@ std::optional<std::string> WebConsole::readLineWith(const LineOptions& options) 
     setup.completer = options.completer;
     LineEditor editor = startLine(std::move(setup));
     for (;;) {
-        for (const KeyEvent& key : decodeKey(host_.nextKey(KeyWait::Line))) {
-            if (key.key == Key::Interrupt) {
+        for (const KeyEvent& key : decodeKey(host_.nextKey(KeyWait::LINE))) {
+            if (key.key == Key::INTERRUPT) {
                 continue;
             }
             std::string screen;
@@ -133,13 +133,13 @@ std::optional<std::string> WebConsole::readLineWith(const LineOptions& options) 
             if (!screen.empty()) {
                 host_.show(screen);
             }
-            if (key.key == Key::InputEnded || status == EditStatus::EndOfInput) {
+            if (key.key == Key::INPUT_ENDED || status == EditStatus::END_OF_INPUT) {
                 inputEnded_ = true;
             }
-            if (status == EditStatus::EndOfInput) {
+            if (status == EditStatus::END_OF_INPUT) {
                 return std::nullopt;
             }
-            if (status == EditStatus::Done) {
+            if (status == EditStatus::DONE) {
                 restartRow(wrapper_, 0);
                 if (options.history && !editor.line.empty() &&
                     (history_.empty() || history_.back() != editor.line)) {

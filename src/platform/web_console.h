@@ -13,8 +13,8 @@ namespace vrdol {
 
 // What the game is waiting for, told to the page with every wait for a key.
 enum class KeyWait {
-    Line,  // a line read: the keys are typing
-    Key,   // a key wait: any one key goes on
+    LINE,  // a line read: the keys are typing
+    KEY,   // a key wait: any one key goes on
 };
 
 // The page around the game. Its waits suspend the game's run, not the page.

@@ -25,7 +25,7 @@ struct ScriptedPage : PageHost {
     void show(std::string_view text) override { shown += text; }
     std::string nextKey(KeyWait wait) override {
         ++asked;
-        shown += wait == KeyWait::Line ? "{LINE}" : "{KEY}";
+        shown += wait == KeyWait::LINE ? "{LINE}" : "{KEY}";
         if (keys.empty()) {
             return "";
         }

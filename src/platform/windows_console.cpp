@@ -299,7 +299,7 @@ void WindowsConsole::waitKey() {
 }
 
 // The next key for the line editor, from the keys of the last console event or from new events;
-// a resized window draws the line again at its new width. Key::InputEnded when the console
+// a resized window draws the line again at its new width. Key::INPUT_ENDED when the console
 // gives no more events.
 bool WindowsConsole::nextKey(KeyEvent& key, LineEditor& editor) {
     while (keysAt_ == keys_.size()) {
@@ -309,7 +309,7 @@ bool WindowsConsole::nextKey(KeyEvent& key, LineEditor& editor) {
         DWORD got = 0;
         if (!::ReadConsoleInputW(input_, &record, 1, &got)) {
             inputEnded_ = true;
-            key = KeyEvent{Key::InputEnded, {}};
+            key = KeyEvent{Key::INPUT_ENDED, {}};
             return false;
         }
         if (got == 1 && record.EventType == KEY_EVENT) {
@@ -342,17 +342,17 @@ std::optional<std::string> WindowsConsole::editLineHere(const LineOptions& optio
         KeyEvent key;
         nextKey(key, editor);
         const EditStatus status = editLine(editor, key, pending_);
-        if (status == EditStatus::Editing) {
+        if (status == EditStatus::EDITING) {
             flush();
             continue;
         }
-        if (status == EditStatus::Interrupted) {
+        if (status == EditStatus::INTERRUPTED) {
             // Ctrl-C is a console event here, so this comes only if the player turned that off.
             flush();
             ::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
             continue;
         }
-        if (status == EditStatus::EndOfInput) {
+        if (status == EditStatus::END_OF_INPUT) {
             inputEnded_ = true;
             flush();
             return std::nullopt;

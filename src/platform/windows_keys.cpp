@@ -30,25 +30,25 @@ bool isModifierKey(WORD key) {
     }
 }
 
-// The editor's key of a key that types no character; Ignored for one it has no use for.
+// The editor's key of a key that types no character; IGNORED for one it has no use for.
 Key keyOfCode(WORD code) {
     switch (code) {
         case VK_LEFT:
-            return Key::Left;
+            return Key::LEFT;
         case VK_RIGHT:
-            return Key::Right;
+            return Key::RIGHT;
         case VK_HOME:
-            return Key::Home;
+            return Key::HOME;
         case VK_END:
-            return Key::End;
+            return Key::END;
         case VK_UP:
-            return Key::Up;
+            return Key::UP;
         case VK_DOWN:
-            return Key::Down;
+            return Key::DOWN;
         case VK_DELETE:
-            return Key::Delete;
+            return Key::DELETE_CHARACTER;
         default:
-            return Key::Ignored;
+            return Key::IGNORED;
     }
 }
 
@@ -91,7 +91,7 @@ void translateKeyEvent(const KEY_EVENT_RECORD& event, ConsoleKeys& state,
     const bool alt = (modifiers & LEFT_ALT_PRESSED) != 0;
     const bool ctrl = (modifiers & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0;
     const int repeats = event.wRepeatCount > 0 ? event.wRepeatCount : 1;
-    if (byCode != Key::Ignored) {
+    if (byCode != Key::IGNORED) {
         keys.insert(keys.end(), static_cast<std::size_t>(repeats), KeyEvent{byCode, {}});
         return;
     }
@@ -104,7 +104,7 @@ void translateKeyEvent(const KEY_EVENT_RECORD& event, ConsoleKeys& state,
     }
     for (int i = 0; i < repeats; ++i) {
         if (character == 0x1A) {
-            keys.push_back(KeyEvent{Key::EndOrDelete, {}});
+            keys.push_back(KeyEvent{Key::END_OR_DELETE, {}});
             continue;
         }
         std::string bytes;

@@ -58,7 +58,7 @@ TEST(IsKeyPress, OnlyAKeyGoingDownThatIsNoModifierAlone) {
 }
 
 KeyEvent typed(std::string text) {
-    return KeyEvent{Key::Character, std::move(text)};
+    return KeyEvent{Key::CHARACTER, std::move(text)};
 }
 
 KeyEvent key(Key which) {
@@ -82,22 +82,22 @@ TEST(TranslateKeyEvent, GivesTheKeysATerminalsBytesWouldGive) {
          {keyEvent(VK_LEFT, true), keyEvent(VK_RIGHT, true), keyEvent(VK_HOME, true),
           keyEvent(VK_END, true), keyEvent(VK_UP, true), keyEvent(VK_DOWN, true),
           keyEvent(VK_DELETE, true)},
-         {key(Key::Left), key(Key::Right), key(Key::Home), key(Key::End), key(Key::Up),
-          key(Key::Down), key(Key::Delete)}},
+         {key(Key::LEFT), key(Key::RIGHT), key(Key::HOME), key(Key::END), key(Key::UP),
+          key(Key::DOWN), key(Key::DELETE_CHARACTER)}},
         {"Enter, Backspace and Tab as their characters",
          {keyEvent(VK_RETURN, true, L'\r'), keyEvent(VK_BACK, true, L'\b'),
           keyEvent(VK_TAB, true, L'\t')},
-         {key(Key::Enter), key(Key::Backspace), key(Key::Tab)}},
+         {key(Key::ENTER), key(Key::BACKSPACE), key(Key::TAB)}},
         {"Ctrl with a letter as on a terminal",
          {keyEvent('A', true, L'\x01', LEFT_CTRL_PRESSED),
           keyEvent('U', true, L'\x15', RIGHT_CTRL_PRESSED),
           keyEvent('W', true, L'\x17', LEFT_CTRL_PRESSED)},
-         {key(Key::Home), key(Key::DeleteToStart), key(Key::DeleteWord)}},
+         {key(Key::HOME), key(Key::DELETE_TO_START), key(Key::DELETE_WORD)}},
         {"Ctrl-Z and Ctrl-D end the input",
          {keyEvent('Z', true, L'\x1a', LEFT_CTRL_PRESSED),
           keyEvent('D', true, L'\x04', LEFT_CTRL_PRESSED)},
-         {key(Key::EndOrDelete), key(Key::EndOrDelete)}},
-        {"Escape alone means nothing", {keyEvent(VK_ESCAPE, true, L'\x1b')}, {key(Key::Ignored)}},
+         {key(Key::END_OR_DELETE), key(Key::END_OR_DELETE)}},
+        {"Escape alone means nothing", {keyEvent(VK_ESCAPE, true, L'\x1b')}, {key(Key::IGNORED)}},
         {"a function key and Shift alone give nothing",
          {keyEvent(VK_F1, true), keyEvent(VK_SHIFT, true)},
          {}},
