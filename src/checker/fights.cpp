@@ -9,13 +9,14 @@
 #include "actions/saturate.h"
 #include "checker/finding.h"
 #include "checker/world_checks.h"
+#include "world/game.h"
 
 namespace vrdol {
 
 namespace {
 
 // A fight the player would sit through is long when it takes more exchanges than this.
-constexpr double kLongFight = 10000;
+constexpr int kLongFight = 10000;
 
 // The hero of a new game: the file's values, no equipment, full life.
 Fighter startingHero(const Hero& hero) {
@@ -86,8 +87,9 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
         addFinding(findings, position, SEVERITY_WARNING,
                    "boj s potvorou " + inQuotes(creature.name) +
                        " potrva s hodnotami, se kterymi hrdina zacina, v prumeru asi " +
-                       std::to_string(std::llround(exchanges)) +
-                       " vymen uderu (vic nez 10000); hra ho po 100000 vymenach ukonci");
+                       std::to_string(std::llround(exchanges)) + " vymen uderu (vic nez " +
+                       std::to_string(kLongFight) + "); hra ho po " +
+                       std::to_string(kFightExchangeLimit) + " vymenach ukonci");
     }
 }
 

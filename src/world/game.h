@@ -9,6 +9,9 @@
 
 namespace vrdol {
 
+// How many exchanges a fight that can end runs at most in a game.
+inline constexpr int kFightExchangeLimit = 100000;
+
 struct Game {
     explicit Game(Console& console) : console(console) {}
 
@@ -21,7 +24,7 @@ struct Game {
     // absurdly unbalanced numbers (a wound of 1 in thousands of strikes against a life of
     // thousands) get there. The fuzz target lowers it, since its cycled draws can keep both
     // sides missing for ever.
-    int fightExchangeLimit = 100000;
+    int fightExchangeLimit = kFightExchangeLimit;
     // The folder in which data/ is looked up first: empty for the current directory; tests set
     // it.
     std::string dataRoot;
