@@ -235,7 +235,7 @@ std::optional<std::string> DescriptorConsole::editLineHere(const LineOptions& op
     LineEditor editor = startLine(std::move(setup));
     for (;;) {
         KeyEvent key;
-        if (nextKey(keys_, key) == KeyRead::Interrupted) {
+        if (nextKey(keys_, key) == KeyRead::INTERRUPTED) {
             redrawAfterSignal(editor);
             continue;
         }
@@ -287,7 +287,7 @@ void DescriptorConsole::waitKey() {
         unreadAt_ = 0;
     }
     KeyEvent key;
-    while (nextKey(keys_, key) == KeyRead::Interrupted) {
+    while (nextKey(keys_, key) == KeyRead::INTERRUPTED) {
     }
     if (key.key == Key::INPUT_ENDED) {
         inputEnded_ = true;

@@ -27,8 +27,8 @@ struct TerminalKeys {
 };
 
 enum class KeyRead {
-    Taken,        // the next key is in `key`
-    Interrupted,  // a signal came before any key (a resize, a resume): the caller may redraw;
+    TAKEN,        // the next key is in `key`
+    INTERRUPTED,  // a signal came before any key (a resize, a resume): the caller may redraw;
                   // also when the wake descriptor had something
 };
 
