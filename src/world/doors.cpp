@@ -1,6 +1,7 @@
 #include "world/doors.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vrdol {
 
@@ -44,12 +45,31 @@ void parseDoors(std::string_view value, Room& room) {
     room.doors = std::move(doors);
 }
 
+void resolveDoors(const std::vector<Door*>& doors, const RoomIndex& index) {
+    // In a large world the index is far beyond the cache and every lookup a miss, so each
+    // lookup's slot and then its name are asked for a few doors ahead of it.
+    constexpr std::size_t kSlotAhead = 16;
+    constexpr std::size_t kNameAhead = 8;
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        if (i + kSlotAhead < doors.size()) {
+            prefetchLookup(index, doors[i + kSlotAhead]->hash, false);
+        }
+        if (i + kNameAhead < doors.size()) {
+            prefetchLookup(index, doors[i + kNameAhead]->hash, true);
+        }
+        Door& door = *doors[i];
+        door.target = findIndexedRoom(index, door.name, door.hash);
+    }
+}
+
 void resolveDoors(RoomList& rooms, const RoomIndex& index) {
+    std::vector<Door*> doors;
     for (Room& room : rooms) {
         for (Door& door : room.doors) {
-            door.target = findIndexedRoom(index, door.name, door.hash);
+            doors.push_back(&door);
         }
     }
+    resolveDoors(doors, index);
 }
 
 void resolveDoors(RoomList& rooms) {

@@ -38,6 +38,7 @@ struct Loading {
     const LoadOptions& options;
     std::vector<LoadContext> stack;  // back() is the innermost open element
     RoomIndex roomsSoFar;
+    std::vector<Door*> doors;  // of every room, in file order
     // Records that no list takes (an item inside an item, a creature outside a room): kept
     // here, so that elements nested in them still have somewhere to go, and released at the end.
     ItemList unlinkedItems;
@@ -62,6 +63,9 @@ void tell(const Loading& loading, LoadEvent event, const Tag& tag) {
 void readRoom(Loading& loading, const Tag& tag) {
     Room& room = pushRoom(createRoom(tag.attributes, &loading.arena), loading.rooms);
     indexPushedRoom(loading.roomsSoFar, room);
+    for (Door& door : room.doors) {
+        loading.doors.push_back(&door);
+    }
     if (tag.kind == TAG_OPEN) {
         loading.stack.push_back({CTX_ROOM, &room, nullptr, nullptr});
     }
@@ -241,8 +245,8 @@ LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& h
     arena.release();
     useArena(arena, rooms, hero);
     const RecordAllocator<Item> items(&arena);
-    Loading loading{file, arena, rooms, hero, options, {}, {}, ItemList(items), CreatureList(items),
-                    {}};
+    Loading loading{
+        file, arena, rooms, hero, options, {}, {}, {}, ItemList(items), CreatureList(items), {}};
     Tag tag;
     while (readTag(file, tag)) {
         if (tag.kind == TAG_CLOSE) {
@@ -254,7 +258,7 @@ LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& h
     if (file.malformed) {
         tell(loading, LOAD_MALFORMED_TAG, tag);  // readTag left the tag's offset in it
     }
-    resolveDoors(rooms, loading.roomsSoFar);
+    resolveDoors(loading.doors, loading.roomsSoFar);
     loading.stack.clear();
 
     const LoadResult result{loading.counts, file.malformed, hero.room != nullptr};

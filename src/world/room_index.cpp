@@ -114,6 +114,24 @@ Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t
     return room != nullptr ? room : index.fallback;
 }
 
+void prefetchLookup(const RoomIndex& index, std::size_t hash, bool andName) {
+#if defined(__GNUC__) || defined(__clang__)
+    if (index.slots.empty()) {
+        return;
+    }
+    const RoomSlot& slot = index.slots[hash & (index.slots.size() - 1)];
+    if (!andName) {
+        __builtin_prefetch(&slot);
+    } else if (slot.room != nullptr && slot.nameAt < index.names.size()) {
+        __builtin_prefetch(index.names.data() + slot.nameAt);
+    }
+#else
+    (void)index;
+    (void)hash;
+    (void)andName;
+#endif
+}
+
 Room* findIndexedRoom(const RoomIndex& index, std::string_view name) {
     return findIndexedRoom(index, name, roomNameHash(name));
 }

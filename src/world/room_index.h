@@ -46,4 +46,9 @@ Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t
 // The hash the index files `name` under: names that match (a-z folded) hash alike.
 std::size_t roomNameHash(std::string_view name);
 
+// Asks the memory for the slot where a lookup of `hash` starts, and, when `andName`, for the
+// folded name that slot holds (its slot should be in the cache by then), so that a lookup a
+// little later finds both in the cache. Changes nothing.
+void prefetchLookup(const RoomIndex& index, std::size_t hash, bool andName);
+
 }  // namespace vrdol

@@ -60,14 +60,30 @@ int nextByte(DataFile& file) {
     return static_cast<unsigned char>(file.input[file.at++]);
 }
 
+// Most texts are a few bytes long, where a loop of our own beats the call of a library scan;
+// longer ones are left to memchr, which takes many bytes at a time.
+constexpr std::size_t kShortScan = 16;
+
+// True when a CR stands among the `size` bytes at `at`.
+bool holdsCr(const char* at, std::size_t size) {
+    if (size <= kShortScan) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (at[i] == '\r') {
+                return true;
+            }
+        }
+        return false;
+    }
+    return std::memchr(at, '\r', size) != nullptr;
+}
+
 // The first `limit` characters of the stream's bytes in [from, to) with their line ends
 // removed: a view when no CR falls among them, else joined into `scratch`.
 std::string_view joined(std::string_view input, std::size_t from, std::size_t to, std::size_t limit,
                         std::string& scratch) {
     const std::size_t reach = std::min(to, from + limit);
     const char* bytes = input.data();
-    const void* cr = reach == from ? nullptr : std::memchr(bytes + from, '\r', reach - from);
-    if (cr == nullptr) {
+    if (!holdsCr(bytes + from, reach - from)) {
         return input.substr(from, reach - from);
     }
     scratch.clear();
@@ -85,10 +101,16 @@ std::string_view joined(std::string_view input, std::size_t from, std::size_t to
 
 // The index of the first `c` at or after `from`, or the input's size.
 std::size_t find(std::string_view input, std::size_t from, char c) {
-    if (from >= input.size()) {
+    const std::size_t shortEnd = std::min(input.size(), from + kShortScan);
+    for (std::size_t i = from; i < shortEnd; ++i) {
+        if (input[i] == c) {
+            return i;
+        }
+    }
+    if (shortEnd == input.size()) {
         return input.size();
     }
-    const void* found = std::memchr(input.data() + from, c, input.size() - from);
+    const void* found = std::memchr(input.data() + shortEnd, c, input.size() - shortEnd);
     return found == nullptr
                ? input.size()
                : static_cast<std::size_t>(static_cast<const char*>(found) - input.data());
