@@ -171,6 +171,8 @@ uninstall:
 
 # `make deb`: the Debian package $(DEB_BUILD)/vrdol_VERSION_ARCH.deb, built with Debian's build
 # flags (all hardening) and without the test suite, then checked by lintian: any error fails.
+# The packaged game links the system's libraries dynamically, as Debian asks, so their security
+# updates reach it; only the game built from source is linked statically for its start-up.
 DEB_BUILD ?= build/deb
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
@@ -179,6 +181,7 @@ deb-packages:
 
 deb: deb-packages
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DVRDOL_TESTS=OFF -DVRDOL_WERROR=$(WERROR) \
+	  -DVRDOL_STATIC_GAME=OFF \
 	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
 	cmake --build $(DEB_BUILD) -j $(JOBS)
