@@ -97,12 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game game(console);
     console.game = &game;
     console.cycle = input.draws;
-    game.dataRoot = dataRoot().string();
     // The input's draws are dealt again and again, so a fight of two sides that can wound each
     // other may still never end (both always miss); a thousand exchanges show every path of a
     // fight without making one input take minutes.
     game.fightExchangeLimit = 1000;
-    require(runProgram(game) == 0, "the run ends with another exit code than 0");
+    const WorldFolders folders{dataRoot().string(), ""};
+    require(runProgram(game, folders) == 0, "the run ends with another exit code than 0");
     // Checked while the game still exists: the program itself must have released the world.
     checkReleased(game);
     checkTranscript(console.transcript);

@@ -81,8 +81,9 @@ TEST_P(Golden, TranscriptMatches) {
     FakeConsole console(typedLines(folder / "input"), numbers(folder / "draws"),
                         numberOr(folder / "keys", 0));
     Game game(console);
-    game.dataRoot = folder.string() + "/";
-    const int exitCode = runProgram(game);
+    WorldFolders folders;
+    folders.dataRoot = folder.string() + "/";
+    const int exitCode = runProgram(game, folders);
 
     EXPECT_EQ(console.transcript, expected) << folder;
     EXPECT_EQ(exitCode, numberOr(folder / "exit", 0)) << folder;

@@ -21,14 +21,13 @@ constexpr unsigned kCalm = 99;
 struct Playthrough {
     FakeConsole console;
     Game game{console};
+    WorldFolders folders{std::string(VRDOL_SOURCE_DIR) + "/", ""};
     int exitCode = -1;
 
     Playthrough(std::vector<std::string> typed, std::vector<unsigned> draws, int keys)
-        : console(std::move(typed), std::move(draws), keys) {
-        game.dataRoot = std::string(VRDOL_SOURCE_DIR) + "/";
-    }
+        : console(std::move(typed), std::move(draws), keys) {}
 
-    void play() { exitCode = runProgram(game); }
+    void play() { exitCode = runProgram(game, folders); }
     const std::string& transcript() const { return console.transcript; }
 };
 

@@ -58,9 +58,9 @@ void playGame(Game& game) {
     game.console.waitKey();
 }
 
-int runProgram(Game& game) {
+int runProgram(Game& game, const WorldFolders& folders) {
     showTitle(game);
-    if (mainMenu(game) == MenuOutcome::WORLD_LOADED) {
+    if (mainMenu(game, folders) == MenuOutcome::WORLD_LOADED) {
         playGame(game);
     }
     return 0;

@@ -7,7 +7,8 @@ int main() {
     auto console = vrdol::openTerminalConsole();
     vrdol::Game game(*console);
     // Set by the build: where the installed data/ lies as seen from the installed program.
-    game.installedDataRoot =
+    vrdol::WorldFolders folders;
+    folders.installedDataRoot =
         vrdol::installedDataRoot(vrdol::executablePath(), VRDOL_DATA_FROM_EXECUTABLE);
-    return vrdol::runProgram(game);
+    return vrdol::runProgram(game, folders);
 }

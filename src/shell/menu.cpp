@@ -43,10 +43,10 @@ std::string withSlashes(std::string_view path) {
 }
 
 // Choice 1: the world of data\data.xml, and the hero's name typed for it.
-void startNewGame(Game& game) {
+void startNewGame(Game& game, const WorldFolders& folders) {
     Console& console = game.console;
     DataFile file;
-    if (!openWorldFile(game, "data/data.xml", file) || !loadWorldOnScreen(game, file)) {
+    if (!openWorldFile(folders, "data/data.xml", file) || !loadWorldOnScreen(game, file)) {
         writeErrorLine(console, kNewGameError);
         return;
     }
@@ -59,13 +59,13 @@ void startNewGame(Game& game) {
 }
 
 // Choice 2: a world of the data folder named by the player; the hero stays as the file has it.
-void loadSavedGame(Game& game) {
+void loadSavedGame(Game& game, const WorldFolders& folders) {
     Console& console = game.console;
     console.write("Jakou hru chces nacist? Zadej jmeno souboru: ");
     const std::string name = console.readLine().value_or("");
     const std::optional<std::string> path = savedGamePath(name);
     DataFile file;
-    if (!path || !openWorldFile(game, *path, file) || !loadWorldOnScreen(game, file)) {
+    if (!path || !openWorldFile(folders, *path, file) || !loadWorldOnScreen(game, file)) {
         writeErrorLine(console, kLoadGameError);
         return;
     }
@@ -113,7 +113,7 @@ std::optional<std::string> savedGamePath(std::string_view name) {
     return path;
 }
 
-MenuOutcome mainMenu(Game& game) {
+MenuOutcome mainMenu(Game& game, const WorldFolders& folders) {
     Console& console = game.console;
     do {
         writeLabel(console, "");
@@ -131,10 +131,10 @@ MenuOutcome mainMenu(Game& game) {
         }
         switch (parseMenuChoice(*line)) {
             case 1:
-                startNewGame(game);
+                startNewGame(game, folders);
                 break;
             case 2:
-                loadSavedGame(game);
+                loadSavedGame(game, folders);
                 break;
             case 3:
                 showHelp(console);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/world_lookup.h"
 #include "world/game.h"
 
 namespace vrdol {
@@ -14,8 +15,9 @@ enum class MenuOutcome {
     QUIT,          // the player chose to quit, or the input ended
 };
 
-// The main menu, repeated until a world is loaded or the player quits.
-MenuOutcome mainMenu(Game& game);
+// The main menu, repeated until a world is loaded or the player quits; world files are looked
+// for in `folders`.
+MenuOutcome mainMenu(Game& game, const WorldFolders& folders);
 
 // The choice a typed menu line makes: the whole number at its start (after spaces and tabs)
 // when it is 1 to 4, else 0 (no choice).

@@ -159,8 +159,9 @@ TEST(HostileRun, EndsCleanlyAndShowsNoControlByte) {
         const DataRoot root(c.world);
         FakeConsole console(c.lines, c.draws, c.keys);
         Game game(console);
-        game.dataRoot = root.path.string();
-        EXPECT_EQ(runProgram(game), 0) << c.what;
+        WorldFolders folders;
+        folders.dataRoot = root.path.string();
+        EXPECT_EQ(runProgram(game, folders), 0) << c.what;
         EXPECT_EQ(countRecords(game.roomList, game.hero), RecordCounts{}) << c.what;
         EXPECT_EQ(missingFragment(console.transcript, c.shown), "") << c.what;
         EXPECT_EQ(count(console.transcript, "{EOF}"), c.endsOfInput) << c.what;

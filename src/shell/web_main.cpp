@@ -8,7 +8,7 @@ int main() {
     {
         auto console = vrdol::openWebConsole(vrdol::pageHost());
         vrdol::Game game(*console);
-        exitCode = vrdol::runProgram(game);
+        exitCode = vrdol::runProgram(game, vrdol::WorldFolders{});
     }  // the console shows the last of the output here, before the page hears of the end
     vrdol::announceProgramEnd(exitCode);
     return exitCode;

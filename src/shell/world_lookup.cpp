@@ -56,20 +56,20 @@ std::string installedDataRoot(std::string_view executable, std::string_view from
     return pathText(root);
 }
 
-std::string dataPath(const Game& game, std::string_view relative) {
-    return pathUnder(game.dataRoot, relative);
+std::string dataPath(const WorldFolders& folders, std::string_view relative) {
+    return pathUnder(folders.dataRoot, relative);
 }
 
-std::vector<std::string> worldFilePlaces(const Game& game, std::string_view relative) {
-    std::vector<std::string> places{dataPath(game, relative)};
-    if (!game.installedDataRoot.empty()) {
-        places.push_back(pathUnder(game.installedDataRoot, relative));
+std::vector<std::string> worldFilePlaces(const WorldFolders& folders, std::string_view relative) {
+    std::vector<std::string> places{dataPath(folders, relative)};
+    if (!folders.installedDataRoot.empty()) {
+        places.push_back(pathUnder(folders.installedDataRoot, relative));
     }
     return places;
 }
 
-bool openWorldFile(const Game& game, std::string_view relative, DataFile& file) {
-    const std::vector<std::string> places = worldFilePlaces(game, relative);
+bool openWorldFile(const WorldFolders& folders, std::string_view relative, DataFile& file) {
+    const std::vector<std::string> places = worldFilePlaces(folders, relative);
     for (const std::string& place : places) {
         if (!nothingAt(place)) {
             return openDataFile(file, place);

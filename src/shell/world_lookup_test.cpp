@@ -63,15 +63,14 @@ TEST(InstalledDataRoot, TakesThePathFromTheProgramsFolder) {
 }
 
 TEST(WorldFilePlaces, TheDataRootFirstThenTheInstalledOne) {
-    FakeConsole console;
-    Game game(console);
-    EXPECT_EQ(worldFilePlaces(game, "data/data.xml"), std::vector<std::string>{"data/data.xml"});
-    game.installedDataRoot = "/usr/share/games/vrdol";
-    EXPECT_EQ(worldFilePlaces(game, "data/hra.xml"),
+    WorldFolders folders;
+    EXPECT_EQ(worldFilePlaces(folders, "data/data.xml"), std::vector<std::string>{"data/data.xml"});
+    folders.installedDataRoot = "/usr/share/games/vrdol";
+    EXPECT_EQ(worldFilePlaces(folders, "data/hra.xml"),
               (std::vector<std::string>{"data/hra.xml", "/usr/share/games/vrdol/data/hra.xml"}));
-    game.dataRoot = "/tmp/hry/";
-    game.installedDataRoot = "/usr/share/games/vrdol/";
-    EXPECT_EQ(worldFilePlaces(game, "data/data.xml"),
+    folders.dataRoot = "/tmp/hry/";
+    folders.installedDataRoot = "/usr/share/games/vrdol/";
+    EXPECT_EQ(worldFilePlaces(folders, "data/data.xml"),
               (std::vector<std::string>{"/tmp/hry/data/data.xml",
                                         "/usr/share/games/vrdol/data/data.xml"}));
 }
@@ -109,10 +108,9 @@ std::string startingRoom(const TwoRoots& roots, std::vector<std::string> lines,
     FakeConsole console(std::move(lines), {}, 0);
     Game game(console);
     showTitle(game);
-    game.dataRoot = (roots.base / "here").string();
-    game.installedDataRoot = (roots.base / "installed").string();
+    const WorldFolders folders{(roots.base / "here").string(), (roots.base / "installed").string()};
     std::string room;
-    if (mainMenu(game) == MenuOutcome::WORLD_LOADED && game.hero.room != nullptr) {
+    if (mainMenu(game, folders) == MenuOutcome::WORLD_LOADED && game.hero.room != nullptr) {
         room = game.hero.room->name;
     }
     freeHeroItems(game.hero);
@@ -206,13 +204,12 @@ TEST(OpenWorldFile, APlayersOwnFileWinsAndOnlyNothingFallsThrough) {
 }
 
 TEST(DataPath, JoinsTheDataRootWithOneSlash) {
-    FakeConsole console;
-    Game game(console);
-    EXPECT_EQ(dataPath(game, "data/data.xml"), "data/data.xml");
-    game.dataRoot = "/tmp/hry";
-    EXPECT_EQ(dataPath(game, "data/data.xml"), "/tmp/hry/data/data.xml");
-    game.dataRoot = "/tmp/hry/";
-    EXPECT_EQ(dataPath(game, "data/data.xml"), "/tmp/hry/data/data.xml");
+    WorldFolders folders;
+    EXPECT_EQ(dataPath(folders, "data/data.xml"), "data/data.xml");
+    folders.dataRoot = "/tmp/hry";
+    EXPECT_EQ(dataPath(folders, "data/data.xml"), "/tmp/hry/data/data.xml");
+    folders.dataRoot = "/tmp/hry/";
+    EXPECT_EQ(dataPath(folders, "data/data.xml"), "/tmp/hry/data/data.xml");
 }
 
 }  // namespace

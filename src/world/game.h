@@ -2,8 +2,6 @@
 // It is passed explicitly, so a test can build a fresh game.
 #pragma once
 
-#include <string>
-
 #include "platform/console.h"
 #include "world/model.h"
 
@@ -25,12 +23,6 @@ struct Game {
     // thousands) get there. The fuzz target lowers it, since its cycled draws can keep both
     // sides missing for ever.
     int fightExchangeLimit = kFightExchangeLimit;
-    // The folder in which data/ is looked up first: empty for the current directory; tests set
-    // it.
-    std::string dataRoot;
-    // The folder holding the data/ installed with the game, looked up only when the first
-    // folder has nothing of the name: empty for none.
-    std::string installedDataRoot;
 };
 
 }  // namespace vrdol
