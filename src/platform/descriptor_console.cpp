@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/console_line.h"
 #include "platform/encoding.h"
 #include "platform/line_editor.h"
 #include "platform/line_split.h"
@@ -28,9 +29,6 @@ namespace {
 // Output is gathered and written in one go before the program waits for anything; a long
 // screen is written earlier once this much has gathered.
 constexpr std::size_t kFlushThreshold = 16384;
-
-// The most lines the history keeps; the oldest goes first.
-constexpr std::size_t kHistoryMax = 1000;
 
 // The columns of the terminal `fd`; 0 when it tells none.
 int terminalWidth(int fd) {
@@ -125,7 +123,6 @@ class DescriptorConsole : public Console {
     bool nextByte(char& byte);
     std::optional<std::string> editLineHere(const LineOptions& options);
     void redrawAfterSignal(LineEditor& editor);
-    void keepInHistory(const std::string& line);
 
     int input_;
     int output_;
@@ -222,17 +219,8 @@ void DescriptorConsole::redrawAfterSignal(LineEditor& editor) {
 
 std::optional<std::string> DescriptorConsole::editLineHere(const LineOptions& options) {
     takeResumed();  // a resume before this line changed nothing of it
-    LineSetup setup;
-    setup.width = followWidth();
-    if (wrapper_.column >= setup.width) {
-        pending_ += '\n';  // the prompt filled its row: the typing starts the next one
-        restartRow(wrapper_, 0);
-    }
-    setup.prompt = rowForRedraw(wrapper_);
-    setup.startColumn = wrapper_.column;
-    setup.history = options.history ? &history_ : nullptr;
-    setup.completer = options.completer;
-    LineEditor editor = startLine(std::move(setup));
+    LineEditor editor =
+        startLine(lineAfterPrompt(wrapper_, followWidth(), options, history_, pending_));
     for (;;) {
         KeyEvent key;
         if (nextKey(keys_, key) == KeyRead::INTERRUPTED) {
@@ -257,20 +245,9 @@ std::optional<std::string> DescriptorConsole::editLineHere(const LineOptions& op
         restartRow(wrapper_, 0);
         flush();
         if (options.history) {
-            keepInHistory(editor.line);
+            keepInHistory(history_, editor.line);
         }
         return editor.line;
-    }
-}
-
-// An empty line, or one equal to the line before it, adds nothing.
-void DescriptorConsole::keepInHistory(const std::string& line) {
-    if (line.empty() || (!history_.empty() && history_.back() == line)) {
-        return;
-    }
-    history_.push_back(line);
-    if (history_.size() > kHistoryMax) {
-        history_.erase(history_.begin());
     }
 }
 

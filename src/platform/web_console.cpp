@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/console_line.h"
 #include "platform/encoding.h"
 #include "platform/key_decoder.h"
 #include "platform/line_editor.h"
@@ -112,17 +113,12 @@ std::optional<std::string> WebConsole::readLineWith(const LineOptions& options) 
     if (inputEnded_) {
         return std::nullopt;
     }
-    if (wrapper_.column >= wrapper_.width) {
-        host_.show("\n");  // the prompt filled its row: the typing starts the next one
-        restartRow(wrapper_, 0);
+    std::string rowEnd;
+    LineEditor editor =
+        startLine(lineAfterPrompt(wrapper_, wrapper_.width, options, history_, rowEnd));
+    if (!rowEnd.empty()) {
+        host_.show(rowEnd);
     }
-    LineSetup setup;
-    setup.prompt = rowForRedraw(wrapper_);
-    setup.startColumn = wrapper_.column;
-    setup.width = wrapper_.width;
-    setup.history = options.history ? &history_ : nullptr;
-    setup.completer = options.completer;
-    LineEditor editor = startLine(std::move(setup));
     for (;;) {
         for (const KeyEvent& key : decodeKey(host_.nextKey(KeyWait::LINE))) {
             if (key.key == Key::INTERRUPT) {
@@ -141,9 +137,8 @@ std::optional<std::string> WebConsole::readLineWith(const LineOptions& options) 
             }
             if (status == EditStatus::DONE) {
                 restartRow(wrapper_, 0);
-                if (options.history && !editor.line.empty() &&
-                    (history_.empty() || history_.back() != editor.line)) {
-                    history_.push_back(editor.line);
+                if (options.history) {
+                    keepInHistory(history_, editor.line);
                 }
                 return editor.line;
             }

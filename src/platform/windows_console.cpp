@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console_line.h"
 #include "platform/encoding.h"
 #include "platform/line_editor.h"
 #include "platform/line_split.h"
@@ -327,17 +328,8 @@ bool WindowsConsole::nextKey(KeyEvent& key, LineEditor& editor) {
 // One line typed into the line editor right after the prompt the wrapper holds, with the
 // history and the completion that `options` ask for.
 std::optional<std::string> WindowsConsole::editLineHere(const LineOptions& options) {
-    LineSetup setup;
-    setup.width = bufferWidth();
-    if (wrapper_.column >= setup.width) {
-        pending_ += '\n';  // the prompt filled its row: the typing starts the next one
-        restartRow(wrapper_, 0);
-    }
-    setup.prompt = rowForRedraw(wrapper_);
-    setup.startColumn = wrapper_.column;
-    setup.history = options.history ? &history_ : nullptr;
-    setup.completer = options.completer;
-    LineEditor editor = startLine(std::move(setup));
+    LineEditor editor =
+        startLine(lineAfterPrompt(wrapper_, bufferWidth(), options, history_, pending_));
     for (;;) {
         KeyEvent key;
         nextKey(key, editor);
@@ -359,9 +351,8 @@ std::optional<std::string> WindowsConsole::editLineHere(const LineOptions& optio
         }
         restartRow(wrapper_, 0);
         flush();
-        if (options.history && !editor.line.empty() &&
-            (history_.empty() || history_.back() != editor.line)) {
-            history_.push_back(editor.line);
+        if (options.history) {
+            keepInHistory(history_, editor.line);
         }
         return editor.line;
     }
