@@ -1,6 +1,6 @@
 // The real console: the process's standard input and output. On POSIX a terminal or pipes
-// (terminal_console.cpp, over the descriptor console), on Windows a console window or pipes
-// (windows_console.cpp); the build picks the one of its system.
+// (terminal_console_posix.cpp, over the descriptor console), on Windows a console window or pipes
+// (terminal_console_windows.cpp); the build picks the one of its system.
 #pragma once
 
 #include <memory>
