@@ -87,7 +87,7 @@ bench: test-packages bench-packages
 # run for N seconds on a fresh copy of its committed corpus. A crash, leak, hang or broken
 # invariant is a finding: its input is kept in $(FUZZ_BUILD)/findings/ and the run fails.
 FUZZ_BUILD ?= build/fuzz
-FUZZ_TARGETS ?= world game editor check
+FUZZ_TARGETS ?= world game editor wrap check
 SECONDS ?= 60
 FUZZ_FLAGS ?=
 

@@ -1,7 +1,9 @@
 // Fuzz target: the line editor. The first byte gives the screen's width (1 to 100), the second
 // the prompt's columns; every other byte is a key byte as a terminal sends it (escape
 // sequences, UTF-8, control keys, Tab, history keys), decoded by the key decoder and fed to the
-// editor, line after line, each finished line joining the history. After every key the screen,
+// editor, line after line, each finished line joining the history; but 0xFE and the byte after
+// it make the window 1 to 100 columns wide, as a terminal that keeps its rows does, and the
+// editor draws the line again. After every key the screen,
 // played on a model terminal that refuses moves terminals disagree on, must show the prompt and
 // the line with the cursor in its place; the line never holds more than 255 bytes, nor a
 // broken UTF-8 letter while every character typed so far was a whole one.
@@ -91,6 +93,14 @@ struct EditorRun {
         require(mismatch.empty(), "the screen does not show the line the game gets");
     }
 
+    void resize(int width) {
+        screen.resize(width);
+        std::string out;
+        redrawLine(editor, width, out);
+        screen.play(out);
+        check();
+    }
+
     void press(const KeyEvent& key) {
         if (key.key == Key::CHARACTER && !wholeLetters(key.text)) {
             typedWhole = false;
@@ -134,6 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KeyDecoder decoder;
     std::vector<KeyEvent> keys;
     for (std::size_t i = 2; i < size; ++i) {
+        if (data[i] == 0xFE && i + 1 < size) {
+            ++i;
+            run.resize(1 + data[i] % 100);
+            continue;
+        }
         decodeKeyByte(decoder, data[i], keys);
         for (const KeyEvent& key : keys) {
             run.press(key);

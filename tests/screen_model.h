@@ -18,6 +18,7 @@ struct ScreenModel {
     int column = 0;
     bool wrapPending = false;
     int bells = 0;
+    int autoWraps = 0;  // glyphs the terminal itself had to put on a new row
     std::string fault;  // the first thing done that terminals disagree on; empty when none
 
     explicit ScreenModel(int columns) : width(columns) { rows.assign(1, blankRow()); }
@@ -43,6 +44,7 @@ struct ScreenModel {
             ++row;
             column = 0;
             wrapPending = false;
+            ++autoWraps;
         }
         ensureRow(row);
         rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = glyph;
@@ -178,6 +180,19 @@ struct ScreenModel {
             text += rows[cellRow][i % static_cast<std::size_t>(width)];
         }
         return text;
+    }
+
+    // The window made `columns` wide by a terminal that keeps its rows as they are: cut at
+    // the new width or padded with blanks, the cursor on its row, inside the new width.
+    void resize(int columns) {
+        width = columns;
+        for (std::vector<std::string>& cells : rows) {
+            cells.resize(static_cast<std::size_t>(columns), " ");
+        }
+        if (column >= columns) {
+            column = columns - 1;
+        }
+        wrapPending = false;
     }
 
     // Why the screen does not show `prompt` (its glyphs, from the start of a row) followed by

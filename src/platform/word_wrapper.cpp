@@ -118,13 +118,8 @@ void streamPiece(WordWrapper& wrapper, std::string_view piece, std::string& out)
     giveOut(wrapper, piece, out);
 }
 
-// The word has grown past a whole row: it begins a row of its own and goes on from there,
-// breaking at every row's end.
-void startLongWord(WordWrapper& wrapper, std::string& out) {
-    dropGap(wrapper, out);
-    if (wrapper.column > 0) {
-        lineBreak(wrapper, out);
-    }
+// The held word, piece by piece, breaking wherever a row is full.
+void streamWord(WordWrapper& wrapper, std::string& out) {
     const std::string word = std::move(wrapper.word);
     wrapper.word.clear();
     for (std::size_t at = 0; at < word.size();) {
@@ -132,6 +127,16 @@ void startLongWord(WordWrapper& wrapper, std::string& out) {
         streamPiece(wrapper, std::string_view(word).substr(at, length), out);
         at += length;
     }
+}
+
+// The word has grown past a whole row: it begins a row of its own and goes on from there,
+// breaking at every row's end.
+void startLongWord(WordWrapper& wrapper, std::string& out) {
+    dropGap(wrapper, out);
+    if (wrapper.column > 0) {
+        lineBreak(wrapper, out);
+    }
+    streamWord(wrapper, out);
     wrapper.longWord = true;
 }
 
@@ -154,8 +159,8 @@ void placeWord(WordWrapper& wrapper, std::string& out) {
             lineBreak(wrapper, out);
         }
     }
-    giveOut(wrapper, wrapper.word, out);
-    wrapper.word.clear();
+    // The new row may be narrower than the one the word was gathered on.
+    streamWord(wrapper, out);
 }
 
 // Held spaces before a line end or a wait: written where they fit, dropped where they do not.

@@ -89,6 +89,14 @@ TEST(WordWrapper, ANewWidthCountsFromTheNextRow) {
     harness::ScreenModel screen(20);
     screen.play(out);
     EXPECT_EQ(screen.text(), "aaaa bbbb cccc dddd\neeee\nffff\ngggg\n\n");
+
+    // A word gathered on a wide row and moved to a narrower one is broken at the new width.
+    WordWrapper narrowing = startWrapper(20);
+    std::string bytes;
+    wrapText(narrowing, "aaaa bbbb cccc", bytes);
+    setWrapWidth(narrowing, 6);
+    wrapText(narrowing, " mistnosti x\n", bytes);
+    EXPECT_EQ(bytes, "aaaa bbbb cccc\nmistno\nsti x\n");
 }
 
 TEST(WordWrapper, TheRowCanBeDrawnAgainWithItsColour) {
