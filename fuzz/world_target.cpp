@@ -48,11 +48,11 @@ LoadOptions observing(Console& console, Seen& seen, bool keepRefusedWorld) {
     options.observer = [&console, &seen](const LoadNote& note) {
         require(note.tag != nullptr, "a load note without its tag");
         showLoadProgress(console, note);
-        if (note.event == LOAD_ROOM) {
+        if (note.event == LoadEvent::ROOM) {
             ++seen.rooms;
-        } else if (note.event == LOAD_CREATURE) {
+        } else if (note.event == LoadEvent::CREATURE) {
             ++seen.creaturesInRooms;
-        } else if (note.event == LOAD_CREATURE_OUTSIDE_ROOM) {
+        } else if (note.event == LoadEvent::CREATURE_OUTSIDE_ROOM) {
             --seen.creaturesInRooms;
         }
     };

@@ -82,26 +82,26 @@ void keepHero(HeroPlace& hero, const PlacedTag& tag) {
 
 void recordElement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
     switch (note.event) {
-        case LOAD_ROOM:
+        case LoadEvent::ROOM:
             world.rooms.add(note.room, {tag.position(), attributePosition(tag, ATTR_DOORS)});
             checkAttributes(ELEMENT_ROOM, tag, world.findings);
             checkRoomNames(*note.room, tag, world.findings);
             break;
-        case LOAD_CREATURE:
+        case LoadEvent::CREATURE:
             world.creatures.add(note.creature, tag.position());
             checkAttributes(ELEMENT_CREATURE, tag, world.findings);
             checkThingName(ELEMENT_CREATURE, note.creature->name, tag, world.findings);
             break;
-        case LOAD_ITEM:
+        case LoadEvent::ITEM:
             world.items.add(note.item, tag.position());
             checkAttributes(ELEMENT_ITEM, tag, world.findings);
             checkThingName(ELEMENT_ITEM, note.item->name, tag, world.findings);
             break;
-        case LOAD_HERO:
+        case LoadEvent::HERO:
             keepHero(world.heroPlace, tag);
             checkAttributes(ELEMENT_HERO, tag, world.findings);
             break;
-        case LOAD_DESC:
+        case LoadEvent::DESC:
             checkAttributes(ELEMENT_DESC, tag, world.findings);
             if (tag.tag.kind == TAG_OPEN) {
                 warning(world, tag,
@@ -109,7 +109,7 @@ void recordElement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& no
                         "konec prvku, ve kterem popis stoji");
             }
             break;
-        case LOAD_WORLD:
+        case LoadEvent::WORLD:
             checkAttributes(ELEMENT_WORLD, tag, world.findings);
             break;
         default:
@@ -121,7 +121,7 @@ void recordElement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& no
 void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
     const std::string item = note.item != nullptr ? inQuotes(note.item->name) : std::string();
     switch (note.event) {
-        case LOAD_UNKNOWN_ELEMENT: {
+        case LoadEvent::UNKNOWN_ELEMENT: {
             std::string message = "prvek " + inQuotes(tag.tag.name) +
                                   " hra nezna; vypise \"Chyba v XML souboru\" a prvek preskoci";
             if (!tag.tag.name.empty() && tag.tag.name.back() == '/') {
@@ -137,41 +137,41 @@ void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& 
             error(world, tag, std::move(message));
             break;
         }
-        case LOAD_CREATURE_OUTSIDE_ROOM:
+        case LoadEvent::CREATURE_OUTSIDE_ROOM:
             error(world, tag,
                   "potvora " + inQuotes(note.creature->name) +
                       " nestoji primo v mistnosti; hra ji nikam neumisti a ve hre nebude");
             break;
-        case LOAD_ITEM_OUTSIDE:
+        case LoadEvent::ITEM_OUTSIDE:
             error(world, tag,
                   "predmet " + item +
                       " nestoji v mistnosti, v potvore ani u hrdiny; hra ho nikam neumisti a ve "
                       "hre nebude");
             break;
-        case LOAD_DESC_OUTSIDE:
+        case LoadEvent::DESC_OUTSIDE:
             error(world, tag, "popis nestoji v zadnem prvku; hra ho nepouzije");
             break;
-        case LOAD_ITEM_IN_ITEM:
+        case LoadEvent::ITEM_IN_ITEM:
             warning(world, tag,
                     "predmet " + item + " stoji v predmetu " + inQuotes(note.outer->name) +
                         " z radku " + lineOf(positionOf(world, note.outer)) +
                         ", ktery je otevreny tagem bez '/'; hra ho nikam neumisti a ve hre "
                         "nebude");
             break;
-        case LOAD_AFTER_SELF_CLOSED_HERO:
+        case LoadEvent::AFTER_SELF_CLOSED_HERO:
             warning(world, tag,
                     (note.item != nullptr ? "predmet " + item : std::string("popis")) +
                         " stoji za <HERO .../>, ktery zustava otevreny; hra ho da hrdinovi");
             break;
-        case LOAD_CLOSE:
+        case LoadEvent::CLOSE:
             checkClosing(world, tag, note);
             break;
-        case LOAD_CLOSE_NOTHING_OPEN:
+        case LoadEvent::CLOSE_NOTHING_OPEN:
             error(
                 world, tag,
                 "uzaviraci tag </" + escaped(tag.tag.name) + "> nema co uzavrit; hra ho preskoci");
             break;
-        case LOAD_MALFORMED_TAG:
+        case LoadEvent::MALFORMED_TAG:
             error(world, tag,
                   "za '/' v tagu " + inQuotes(tag.tag.name) +
                       " nestoji hned '>'; hra vypise \"spatne   ukonceni tagu\" a zbytek souboru "
@@ -187,13 +187,13 @@ void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& 
 // not (the events that follow for the same tag say where it went).
 bool startsElement(LoadEvent event) {
     switch (event) {
-        case LOAD_ROOM:
-        case LOAD_CREATURE:
-        case LOAD_ITEM:
-        case LOAD_HERO:
-        case LOAD_DESC:
-        case LOAD_WORLD:
-        case LOAD_UNKNOWN_ELEMENT:
+        case LoadEvent::ROOM:
+        case LoadEvent::CREATURE:
+        case LoadEvent::ITEM:
+        case LoadEvent::HERO:
+        case LoadEvent::DESC:
+        case LoadEvent::WORLD:
+        case LoadEvent::UNKNOWN_ELEMENT:
             return true;
         default:
             return false;

@@ -29,16 +29,16 @@ void writeSummary(Console& console, const LoadCounts& counts) {
 
 void showLoadProgress(Console& console, const LoadNote& note) {
     switch (note.event) {
-        case LOAD_ROOM:
-        case LOAD_CREATURE:
-        case LOAD_ITEM:
-        case LOAD_DESC:
+        case LoadEvent::ROOM:
+        case LoadEvent::CREATURE:
+        case LoadEvent::ITEM:
+        case LoadEvent::DESC:
             console.write(".");
             break;
-        case LOAD_UNKNOWN_ELEMENT:
+        case LoadEvent::UNKNOWN_ELEMENT:
             writeErrorLine(console, "Chyba v XML souboru");
             break;
-        case LOAD_MALFORMED_TAG:
+        case LoadEvent::MALFORMED_TAG:
             console.write("spatne   ukonceni tagu");
             break;
         default:

@@ -14,16 +14,16 @@ namespace vrdol {
 
 namespace {
 
-enum ContextKind : std::uint8_t {
-    CTX_ROOM = 0,
-    CTX_CREATURE = 1,
-    CTX_ITEM = 2,
-    CTX_HERO = 3,
+enum class ContextKind : std::uint8_t {
+    ROOM = 0,
+    CREATURE = 1,
+    ITEM = 2,
+    HERO = 3,
 };
 
 // One open element of the file; the references own nothing.
 struct LoadContext {
-    ContextKind kind = CTX_ROOM;
+    ContextKind kind = ContextKind::ROOM;
     Room* room = nullptr;
     Creature* creature = nullptr;
     Item* item = nullptr;
@@ -67,24 +67,24 @@ void readRoom(Loading& loading, const Tag& tag) {
         loading.doors.push_back(&door);
     }
     if (tag.kind == TAG_OPEN) {
-        loading.stack.push_back({CTX_ROOM, &room, nullptr, nullptr});
+        loading.stack.push_back({ContextKind::ROOM, &room, nullptr, nullptr});
     }
     ++loading.counts.rooms;
-    tell(loading, {LOAD_ROOM, &tag, &room});
+    tell(loading, {LoadEvent::ROOM, &tag, &room});
 }
 
 void readCreature(Loading& loading, const Tag& tag) {
     const LoadContext* context = top(loading);
-    const bool inRoom = context != nullptr && context->kind == CTX_ROOM;
+    const bool inRoom = context != nullptr && context->kind == ContextKind::ROOM;
     CreatureList& list = inRoom ? context->room->creatures : loading.unlinkedCreatures;
     Creature& creature = pushCreature(createCreature(tag.attributes, &loading.arena), list);
     if (tag.kind == TAG_OPEN) {
-        loading.stack.push_back({CTX_CREATURE, nullptr, &creature, nullptr});
+        loading.stack.push_back({ContextKind::CREATURE, nullptr, &creature, nullptr});
     }
     ++loading.counts.creatures;
-    tell(loading, {LOAD_CREATURE, &tag, nullptr, &creature});
+    tell(loading, {LoadEvent::CREATURE, &tag, nullptr, &creature});
     if (!inRoom) {
-        tell(loading, {LOAD_CREATURE_OUTSIDE_ROOM, &tag, nullptr, &creature});
+        tell(loading, {LoadEvent::CREATURE_OUTSIDE_ROOM, &tag, nullptr, &creature});
     }
 }
 
@@ -93,13 +93,13 @@ ItemList& itemListOf(Loading& loading, const LoadContext* context) {
         return loading.unlinkedItems;
     }
     switch (context->kind) {
-        case CTX_ROOM:
+        case ContextKind::ROOM:
             return context->room->items;
-        case CTX_CREATURE:
+        case ContextKind::CREATURE:
             return context->creature->loot;
-        case CTX_HERO:
+        case ContextKind::HERO:
             return loading.hero.inventory;
-        case CTX_ITEM:
+        case ContextKind::ITEM:
             break;
     }
     return loading.unlinkedItems;
@@ -110,10 +110,10 @@ void tellPlacement(const Loading& loading, const Tag& tag, const LoadContext* co
                    LoadEvent outside, const Item* item) {
     if (context == nullptr) {
         tell(loading, {outside, &tag, nullptr, nullptr, item});
-    } else if (context->kind == CTX_ITEM && item != nullptr) {
-        tell(loading, {LOAD_ITEM_IN_ITEM, &tag, nullptr, nullptr, item, context->item});
-    } else if (context->kind == CTX_HERO && context->selfClosed) {
-        tell(loading, {LOAD_AFTER_SELF_CLOSED_HERO, &tag, nullptr, nullptr, item});
+    } else if (context->kind == ContextKind::ITEM && item != nullptr) {
+        tell(loading, {LoadEvent::ITEM_IN_ITEM, &tag, nullptr, nullptr, item, context->item});
+    } else if (context->kind == ContextKind::HERO && context->selfClosed) {
+        tell(loading, {LoadEvent::AFTER_SELF_CLOSED_HERO, &tag, nullptr, nullptr, item});
     }
 }
 
@@ -122,17 +122,17 @@ void readItem(Loading& loading, const Tag& tag) {
     ++loading.counts.items;
     const LoadContext* context = top(loading);
     Item& linked = pushItem(std::move(item), itemListOf(loading, context));
-    tell(loading, {LOAD_ITEM, &tag, nullptr, nullptr, &linked});
-    tellPlacement(loading, tag, context, LOAD_ITEM_OUTSIDE, &linked);
+    tell(loading, {LoadEvent::ITEM, &tag, nullptr, nullptr, &linked});
+    tellPlacement(loading, tag, context, LoadEvent::ITEM_OUTSIDE, &linked);
     if (tag.kind == TAG_OPEN) {
-        loading.stack.push_back({CTX_ITEM, nullptr, nullptr, &linked});
+        loading.stack.push_back({ContextKind::ITEM, nullptr, nullptr, &linked});
     }
 }
 
 void readHero(Loading& loading, const Tag& tag) {
     fillHero(loading.hero, tag.attributes, loading.roomsSoFar, loading.unlinkedItems);
-    loading.stack.push_back({CTX_HERO, nullptr, nullptr, nullptr, tag.kind == TAG_EMPTY});
-    tell(loading, LOAD_HERO, tag);
+    loading.stack.push_back({ContextKind::HERO, nullptr, nullptr, nullptr, tag.kind == TAG_EMPTY});
+    tell(loading, LoadEvent::HERO, tag);
 }
 
 // Makes `desc` the description of the innermost open element, if one is open.
@@ -141,16 +141,16 @@ void describe(Loading& loading, const LoadContext* context, std::string_view des
         return;
     }
     switch (context->kind) {
-        case CTX_ROOM:
+        case ContextKind::ROOM:
             context->room->desc = desc;
             break;
-        case CTX_CREATURE:
+        case ContextKind::CREATURE:
             context->creature->desc = desc;
             break;
-        case CTX_ITEM:
+        case ContextKind::ITEM:
             context->item->desc = desc;
             break;
-        case CTX_HERO:
+        case ContextKind::HERO:
             loading.hero.desc = desc;
             break;
     }
@@ -162,8 +162,8 @@ void readDesc(Loading& loading, const Tag& tag) {
     if (tag.attributes.count > 0) {
         describe(loading, context, tag.attributes.entries[0].value);  // whatever its name
     }
-    tell(loading, LOAD_DESC, tag);
-    tellPlacement(loading, tag, context, LOAD_DESC_OUTSIDE, nullptr);
+    tell(loading, LoadEvent::DESC, tag);
+    tellPlacement(loading, tag, context, LoadEvent::DESC_OUTSIDE, nullptr);
 }
 
 // Makes the values of the tag's attributes live as long as the world: a value that is a view
@@ -203,10 +203,10 @@ void readElement(Loading& loading, Tag& tag) {
             readDesc(loading, tag);
             break;
         case ELEMENT_WORLD:
-            tell(loading, LOAD_WORLD, tag);
+            tell(loading, LoadEvent::WORLD, tag);
             break;
         case ELEMENT_UNKNOWN:
-            tell(loading, LOAD_UNKNOWN_ELEMENT, tag);
+            tell(loading, LoadEvent::UNKNOWN_ELEMENT, tag);
             break;
     }
 }
@@ -217,12 +217,12 @@ void readClosingTag(Loading& loading, const Tag& tag) {
         return;
     }
     if (loading.stack.empty()) {
-        tell(loading, LOAD_CLOSE_NOTHING_OPEN, tag);
+        tell(loading, LoadEvent::CLOSE_NOTHING_OPEN, tag);
         return;
     }
     const LoadContext closed = loading.stack.back();
     loading.stack.pop_back();
-    tell(loading, {LOAD_CLOSE, &tag, closed.room, closed.creature, closed.item});
+    tell(loading, {LoadEvent::CLOSE, &tag, closed.room, closed.creature, closed.item});
 }
 
 // Gives the lists of a world to be loaded into `arena` the arena's allocator.
@@ -256,7 +256,7 @@ LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& h
         }
     }
     if (file.malformed) {
-        tell(loading, LOAD_MALFORMED_TAG, tag);  // readTag left the tag's offset in it
+        tell(loading, LoadEvent::MALFORMED_TAG, tag);  // readTag left the tag's offset in it
     }
     resolveDoors(loading.doors, loading.roomsSoFar);
     loading.stack.clear();

@@ -13,28 +13,29 @@ namespace vrdol {
 
 // What the loader did with one tag, for a LoadObserver: the elements it built, and every
 // place where it passed over, repaired or guessed at something in the file without a word.
-enum LoadEvent : std::uint8_t {
-    LOAD_ROOM,                    // a ROOM: `room` is the new room
-    LOAD_CREATURE,                // a CREATURE: `creature` is the new creature
-    LOAD_ITEM,                    // an ITEM: `item` is the new item
-    LOAD_HERO,                    // a HERO: its attributes are applied to the hero
-    LOAD_DESC,                    // a DESC
-    LOAD_WORLD,                   // a WORLD opening or self-closing tag: it sets nothing
-    LOAD_UNKNOWN_ELEMENT,         // no element of that name: nothing made
-    LOAD_CREATURE_OUTSIDE_ROOM,   // the new `creature` is in no room: it takes no part
-    LOAD_ITEM_OUTSIDE,            // the new `item` has no element around it: no list holds it
-    LOAD_ITEM_IN_ITEM,            // the new `item` is inside the item `outer`: no list holds it
-    LOAD_DESC_OUTSIDE,            // a DESC with no element open: it sets nothing
-    LOAD_AFTER_SELF_CLOSED_HERO,  // an ITEM or DESC that went to a HERO written self-closing
-    LOAD_CLOSE,                   // a closing tag closed the innermost open element
-    LOAD_CLOSE_NOTHING_OPEN,      // a closing tag other than WORLD's with nothing open
-    LOAD_MALFORMED_TAG,           // a malformed self-closing tag: the load stopped there
+enum class LoadEvent : std::uint8_t {
+    ROOM,                    // a ROOM: `room` is the new room
+    CREATURE,                // a CREATURE: `creature` is the new creature
+    ITEM,                    // an ITEM: `item` is the new item
+    HERO,                    // a HERO: its attributes are applied to the hero
+    DESC,                    // a DESC
+    WORLD,                   // a WORLD opening or self-closing tag: it sets nothing
+    UNKNOWN_ELEMENT,         // no element of that name: nothing made
+    CREATURE_OUTSIDE_ROOM,   // the new `creature` is in no room: it takes no part
+    ITEM_OUTSIDE,            // the new `item` has no element around it: no list holds it
+    ITEM_IN_ITEM,            // the new `item` is inside the item `outer`: no list holds it
+    DESC_OUTSIDE,            // a DESC with no element open: it sets nothing
+    AFTER_SELF_CLOSED_HERO,  // an ITEM or DESC that went to a HERO written self-closing
+    CLOSE,                   // a closing tag closed the innermost open element
+    CLOSE_NOTHING_OPEN,      // a closing tag other than WORLD's with nothing open
+    MALFORMED_TAG,           // a malformed self-closing tag: the load stopped there
 };
 
-// One event. `tag` is the tag the loader was handling. For LOAD_CLOSE the records are those of
-// the element closed (none for the hero); for LOAD_ITEM_IN_ITEM `outer` is the enclosing item.
+// One event. `tag` is the tag the loader was handling. For LoadEvent::CLOSE the records are those
+// of the element closed (none for the hero); for LoadEvent::ITEM_IN_ITEM `outer` is the enclosing
+// item.
 struct LoadNote {
-    LoadEvent event = LOAD_WORLD;
+    LoadEvent event = LoadEvent::WORLD;
     const Tag* tag = nullptr;
     const Room* room = nullptr;
     const Creature* creature = nullptr;

@@ -27,7 +27,7 @@ class ShippedWorld : public ::testing::Test {
         std::size_t unknown = 0;
         LoadOptions options;
         options.observer = [&unknown](const LoadNote& note) {
-            unknown += note.event == LOAD_UNKNOWN_ELEMENT ? 1 : 0;
+            unknown += note.event == LoadEvent::UNKNOWN_ELEMENT ? 1 : 0;
         };
         const LoadResult result = loadWorld(file, game.arena, game.roomList, game.hero, options);
         ASSERT_TRUE(result.hasStart) << path;
