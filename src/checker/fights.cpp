@@ -61,12 +61,12 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
                    const Fighter& strongest, std::vector<Finding>& findings) {
     const TextPosition position = positionOf(world, &creature);
     const Fighter foe = creatureFighter(creature);
-    const std::string subject = "potvora " + inQuotes(creature.name);
+    const auto subject = [&creature] { return "potvora " + inQuotes(creature.name); };
     // A statue nobody fights does no harm; a goal or an attacker nobody can kill does.
     if ((creature.isEnd || creature.agr > 0) && creature.live >= 0 && !canWound(strongest, foe)) {
         addFinding(
             findings, position, SEVERITY_WARNING,
-            subject +
+            subject() +
                 (creature.isEnd ? " je cil, ale" : " utoci sama " + agrText(creature) + ", ale") +
                 " zabit nejde: hrdina ji nezrani ani se vsemi predmety sveta (jeho "
                 "nejsilnejsi uder nepresahne jeji CON " +
@@ -75,7 +75,7 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
     if (!fightCanEnd(start, foe)) {
         if (creature.agr > 0) {
             addFinding(findings, position, SEVERITY_WARNING,
-                       subject + " utoci sama " + agrText(creature) +
+                       subject() + " utoci sama " + agrText(creature) +
                            ", ale jeji boj s hrdinou nema konce: s hodnotami, se kterymi hrdina "
                            "zacina, nezrani on ji ani ona jeho; hra boj hned ukonci (\"Boj nema "
                            "konce, potvora se stahla\") a potvora muze zautocit znovu");

@@ -2,9 +2,9 @@
 // the file and what the loader met on the way.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "checker/finding.h"
@@ -15,16 +15,58 @@ namespace vrdol {
 
 // Where the records' tags stand, found again by the record. Only positions are kept, never
 // the tags, so the checker needs little more memory than the game.
+// One flat table with open addressing by the record's address: a world of a million records
+// costs no allocation per record, and lookups touch one place of one array.
 template <class Record, class Place>
 struct PlaceIndex {
-    std::unordered_map<const Record*, Place> places;
+    struct Slot {
+        const Record* record = nullptr;  // nullptr: free
+        Place place{};
+    };
+    std::vector<Slot> slots;
+    std::size_t used = 0;
 
     // A record added again (at a freed record's address) takes the new place.
-    void add(const Record* record, const Place& place) { places[record] = place; }
+    void add(const Record* record, const Place& place) {
+        if ((used + 1) * 2 > slots.size()) {
+            grow();
+        }
+        Slot& slot = slots[slotOf(slots, record)];
+        if (slot.record == nullptr) {
+            slot.record = record;
+            ++used;
+        }
+        slot.place = place;
+    }
     // The place of `record`, or nullptr when it has none.
     const Place* find(const Record* record) const {
-        const auto found = places.find(record);
-        return found == places.end() ? nullptr : &found->second;
+        if (slots.empty()) {
+            return nullptr;
+        }
+        const Slot& slot = slots[slotOf(slots, record)];
+        return slot.record == nullptr ? nullptr : &slot.place;
+    }
+
+  private:
+    // The slot holding `record`, or the free one where it would go.
+    static std::size_t slotOf(const std::vector<Slot>& table, const Record* record) {
+        const std::size_t mask = table.size() - 1;
+        const auto address = reinterpret_cast<std::uintptr_t>(record);
+        std::size_t at =
+            static_cast<std::size_t>((address >> 3) * 0x9E3779B97F4A7C15ull >> 16) & mask;
+        while (table[at].record != nullptr && table[at].record != record) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    }
+    void grow() {
+        std::vector<Slot> grown(slots.empty() ? 64 : slots.size() * 2);
+        for (const Slot& slot : slots) {
+            if (slot.record != nullptr) {
+                grown[slotOf(grown, slot.record)] = slot;
+            }
+        }
+        slots = std::move(grown);
     }
 };
 

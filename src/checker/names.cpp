@@ -25,6 +25,9 @@ void checkTypedName(std::string_view what, std::string_view name, TextPosition p
         control = control || isControl(byte);
         beyondAscii = beyondAscii || byte >= 128;
     }
+    if (!control && !beyondAscii) {
+        return;  // the common case: no message to build
+    }
     const std::string subject = std::string(what) + " " + inQuotes(name);
     if (control) {
         addFinding(findings, position, SEVERITY_WARNING,

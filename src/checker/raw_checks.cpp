@@ -55,9 +55,11 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Warns when `stream` is longer than the `kept` text the reader made of it.
+// Warns when `stream` is longer than the `kept` text the reader made of it; `what()` names the
+// text in the message, and is called only for one.
+template <class What>
 void checkCut(const PlacedTag& tag, const Stream& stream, std::string_view kept, std::size_t limit,
-              const std::string& what, std::size_t at, std::vector<Finding>& findings) {
+              const What& what, std::size_t at, std::vector<Finding>& findings) {
     // A text the reader kept whole is shorter than the limit; only one it cut is counted.
     if (kept.size() < limit) {
         return;
@@ -69,7 +71,7 @@ void checkCut(const PlacedTag& tag, const Stream& stream, std::string_view kept,
     const TextPosition cut = positionAt(tag.file, stream.offsetOf(limit));
     const std::string_view before =
         kept.substr(kept.size() - std::min(kept.size(), kShownBeforeCut));
-    std::string message = what + " ma " + std::to_string(length) +
+    std::string message = what() + " ma " + std::to_string(length) +
                           " bajtu; hra si necha jen prvnich " + std::to_string(limit) +
                           " a zbylych " + std::to_string(length - limit) +
                           " zahodi: rez pada na radek " + std::to_string(cut.line) + ", sloupec " +
@@ -89,9 +91,11 @@ void checkTagName(const PlacedTag& tag, std::vector<Finding>& findings) {
                                    (input[end] == '\n' && input[end - 1] != '\r'))) {
         ++end;
     }
-    checkCut(tag, {input, tag.tag.offset + 1, end}, tag.tag.name, kNameMax,
-             "jmeno prvku '" + escaped(tag.tag.name.substr(0, kShownBeforeCut)) + "...'",
-             tag.tag.offset, findings);
+    const auto what = [&tag] {
+        return "jmeno prvku '" + escaped(tag.tag.name.substr(0, kShownBeforeCut)) + "...'";
+    };
+    checkCut(tag, {input, tag.tag.offset + 1, end}, tag.tag.name, kNameMax, what, tag.tag.offset,
+             findings);
 }
 
 void checkAttribute(const PlacedTag& tag, const TagAttribute& attribute,
@@ -105,13 +109,18 @@ void checkAttribute(const PlacedTag& tag, const TagAttribute& attribute,
     if (close >= input.size()) {
         return;
     }
-    const std::string name = upcaseText(attribute.name.substr(0, kShownBeforeCut));
+    const auto name = [&attribute] {
+        return upcaseText(attribute.name.substr(0, kShownBeforeCut));
+    };
     const Stream nameStream{input, attribute.offset, equals};
-    checkCut(tag, nameStream, attribute.name, kNameMax, "jmeno atributu '" + escaped(name) + "...'",
-             attribute.offset, findings);
+    checkCut(
+        tag, nameStream, attribute.name, kNameMax,
+        [&name] { return "jmeno atributu '" + escaped(name()) + "...'"; }, attribute.offset,
+        findings);
     const Stream value{input, open + 1, close};
-    checkCut(tag, value, attribute.value, kValueMax, "hodnota atributu " + escaped(name), open + 1,
-             findings);
+    checkCut(
+        tag, value, attribute.value, kValueMax,
+        [&name] { return "hodnota atributu " + escaped(name()); }, open + 1, findings);
     // A quote left out makes the reader take the next attribute's opening quote as this value's
     // end: the value then ends in "=", or the text goes on right after the quote.
     std::size_t last = close;  // the value's last byte, line ends left out
@@ -125,7 +134,7 @@ void checkAttribute(const PlacedTag& tag, const TagAttribute& attribute,
     if (endsInEquals || runsOn) {
         addFinding(
             findings, positionAt(tag.file, open + 1), SEVERITY_WARNING,
-            "u hodnoty atributu " + escaped(name) + " asi chybi uvozovka: hodnota '" +
+            "u hodnoty atributu " + escaped(name()) + " asi chybi uvozovka: hodnota '" +
                 escaped(attribute.value) + "' " +
                 (endsInEquals ? "konci znakem '='" : "hned za svou uvozovkou pokracuje textem") +
                 "; hra cte hodnotu vzdy az k dalsi uvozovce");

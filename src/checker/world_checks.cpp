@@ -11,8 +11,10 @@
 #include "checker/fights.h"
 #include "checker/names.h"
 #include "checker/nearest_name.h"
+#include "platform/ascii_case.h"
 #include "text/text.h"
 #include "world/attributes.h"
+#include "world/room_index.h"
 
 namespace vrdol {
 
@@ -127,14 +129,23 @@ void checkDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
 }
 
 // Rooms of one name: doors lead only to the one that stands last in the file.
+// Room names as keys that match as the game matches them (a-z folded), without folded copies.
+struct FoldedHash {
+    std::size_t operator()(std::string_view name) const { return roomNameHash(name); }
+};
+struct FoldedEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return sameIgnoringCase(a, b); }
+};
+
 void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room*>& rooms,
                          std::vector<Finding>& findings) {
-    std::unordered_map<std::string, const Room*> lastOfName;
+    std::unordered_map<std::string_view, const Room*, FoldedHash, FoldedEqual> lastOfName;
+    lastOfName.reserve(rooms.size());
     for (const Room* room : rooms) {
-        lastOfName[upcaseText(room->name)] = room;
+        lastOfName[room->name] = room;
     }
     for (const Room* room : rooms) {
-        const Room* last = lastOfName[upcaseText(room->name)];
+        const Room* last = lastOfName[room->name];
         if (last != room) {
             addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
                        "mistnost " + inQuotes(room->name) + " ma stejne jmeno jako mistnost na " +

@@ -31,6 +31,7 @@ void resetOnto(DataFile& file, std::string_view bytes) {
     file.readFailed = false;
     file.lineStarts.assign(1, 0);
     file.linesFoundUpTo = 0;
+    file.lastLine = 0;
 }
 
 struct FileCloser {
@@ -153,10 +154,20 @@ TextPosition positionAt(DataFile& file, std::size_t offset) {
     if (offset >= file.linesFoundUpTo) {
         findLinesUpTo(file, offset);
     }
-    const auto after = std::upper_bound(file.lineStarts.begin(), file.lineStarts.end(), offset);
-    const std::size_t line = static_cast<std::size_t>(after - file.lineStarts.begin());
-    return {static_cast<std::uint32_t>(line),
-            static_cast<std::uint32_t>(offset - *(after - 1) + 1)};
+    // Positions are mostly asked for in the order of the file: the line asked for last, or the
+    // one after it, is tried before a search.
+    const std::vector<std::size_t>& starts = file.lineStarts;
+    std::size_t& line = file.lastLine;
+    for (int step = 0; step < 2 && line < starts.size(); ++step, ++line) {
+        if (starts[line] <= offset && (line + 1 == starts.size() || offset < starts[line + 1])) {
+            return {static_cast<std::uint32_t>(line + 1),
+                    static_cast<std::uint32_t>(offset - starts[line] + 1)};
+        }
+    }
+    const auto after = std::upper_bound(starts.begin(), starts.end(), offset);
+    line = static_cast<std::size_t>(after - starts.begin()) - 1;
+    return {static_cast<std::uint32_t>(line + 1),
+            static_cast<std::uint32_t>(offset - starts[line] + 1)};
 }
 
 }  // namespace vrdol

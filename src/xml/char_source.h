@@ -63,6 +63,7 @@ struct DataFile {
     // and only as far as the byte asked for.
     std::vector<std::size_t> lineStarts;
     std::size_t linesFoundUpTo = 0;
+    std::size_t lastLine = 0;  // the index in lineStarts of the line asked for last
 };
 
 // Opens the file at `path` (relative to the current directory, "/" as separator), reads it
