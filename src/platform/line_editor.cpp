@@ -5,6 +5,7 @@
 
 #include "platform/ascii_case.h"
 #include "platform/encoding.h"
+#include "platform/line_screen.h"
 
 namespace vrdol {
 
@@ -29,142 +30,6 @@ std::size_t nextStart(std::string_view line, std::size_t at) {
     return i;
 }
 
-std::size_t characterCount(std::string_view line) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < line.size(); i += characterLengthAt(line, i)) {
-        ++count;
-    }
-    return count;
-}
-
-std::vector<std::string> glyphsOf(std::string_view line) {
-    std::vector<std::string> glyphs;
-    for (std::size_t i = 0; i < line.size();) {
-        std::size_t length = characterLengthAt(line, i);
-        glyphs.push_back(encodeForTerminal(line.substr(i, length)));
-        i += length;
-    }
-    return glyphs;
-}
-
-std::string sequence(int count, char final) {
-    return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final;
-}
-
-int width(const LineEditor& editor) {
-    return std::max(editor.setup.width, 1);
-}
-
-// Where a glyph of the line is, in columns from the start of the prompt's row.
-int linearOf(const LineEditor& editor, std::size_t glyph) {
-    return editor.setup.startColumn + static_cast<int>(glyph);
-}
-
-int endOf(const LineEditor& editor) {
-    return linearOf(editor, editor.shown.size());
-}
-
-void writeGlyph(LineEditor& editor, std::string_view glyph, std::string& screen) {
-    if (editor.wrapPending) {
-        ++editor.row;
-        editor.column = 0;
-        editor.wrapPending = false;
-    }
-    screen += glyph;
-    if (editor.column == width(editor) - 1) {
-        editor.wrapPending = true;
-    } else {
-        ++editor.column;
-    }
-}
-
-// The cursor model after `columns` glyphs written from the start of a row.
-void cursorAfter(LineEditor& editor, int columns) {
-    const int w = width(editor);
-    editor.row = columns == 0 ? 0 : (columns - 1) / w;
-    editor.column = columns == 0 ? 0 : (columns - 1) % w + 1;
-    editor.wrapPending = editor.column == w;
-    if (editor.wrapPending) {
-        editor.column = w - 1;
-    }
-}
-
-// Moves the cursor to `target` (columns from the start of the prompt's row, within the
-// line) with at most a carriage return, one vertical and one horizontal sequence.
-void place(LineEditor& editor, int target, std::string& screen) {
-    const int w = width(editor);
-    const int now = editor.row * w + (editor.wrapPending ? w : editor.column);
-    if (now == target) {
-        return;
-    }
-    if (target == endOf(editor) && target % w == 0 && target > editor.setup.startColumn) {
-        // The end of a line that fills its last row: the row below may not exist yet, so the
-        // last glyph is written again, which leaves the cursor waiting at the row's end.
-        place(editor, target - 1, screen);
-        writeGlyph(editor, editor.shown[target - 1 - editor.setup.startColumn], screen);
-        return;
-    }
-    if (editor.wrapPending) {
-        screen += '\r';
-        editor.column = 0;
-        editor.wrapPending = false;
-    }
-    const int targetRow = target / w;
-    const int targetColumn = target % w;
-    if (targetRow < editor.row) {
-        screen += sequence(editor.row - targetRow, 'A');
-    } else if (targetRow > editor.row) {
-        screen += sequence(targetRow - editor.row, 'B');
-    }
-    editor.row = targetRow;
-    if (targetColumn != editor.column) {
-        std::string relative =
-            targetColumn < editor.column
-                ? (editor.column - targetColumn == 1 ? std::string("\b")
-                                                     : sequence(editor.column - targetColumn, 'D'))
-                : sequence(targetColumn - editor.column, 'C');
-        // Built by appending: g++ 12 at -O3 takes "\r" + a temporary for an overlapping copy.
-        std::string fromStart = "\r";
-        if (targetColumn > 0) {
-            fromStart += sequence(targetColumn, 'C');
-        }
-        screen += fromStart.size() < relative.size() ? fromStart : relative;
-        editor.column = targetColumn;
-    }
-}
-
-// Brings the screen from what it shows to the line: only the glyphs from the first one that
-// differs are written (and blanks over what the line no longer holds), then the cursor moves.
-void render(LineEditor& editor, std::string& screen) {
-    std::vector<std::string> glyphs = glyphsOf(editor.line);
-    std::size_t same = 0;
-    while (same < glyphs.size() && same < editor.shown.size() &&
-           glyphs[same] == editor.shown[same]) {
-        ++same;
-    }
-    if (same < std::max(glyphs.size(), editor.shown.size())) {
-        place(editor, linearOf(editor, same), screen);
-        for (std::size_t i = same; i < glyphs.size(); ++i) {
-            writeGlyph(editor, glyphs[i], screen);
-        }
-        for (std::size_t i = glyphs.size(); i < editor.shown.size(); ++i) {
-            writeGlyph(editor, " ", screen);
-        }
-    }
-    editor.shown = std::move(glyphs);
-    std::string_view line = editor.line;
-    place(editor, linearOf(editor, characterCount(line.substr(0, editor.cursor))), screen);
-}
-
-// The prompt and the line, drawn again from the start of the cursor's row.
-void drawAllFromHere(LineEditor& editor, std::string& screen) {
-    screen += "\r\x1b[J";
-    screen += editor.setup.prompt;
-    editor.shown.clear();
-    cursorAfter(editor, editor.setup.startColumn);
-    render(editor, screen);
-}
-
 void replaceRange(LineEditor& editor, std::size_t from, std::size_t to, std::string_view text) {
     editor.line.replace(from, to - from, text);
     editor.cursor = nextStart(editor.line, from + text.size());
@@ -183,7 +48,7 @@ void insert(LineEditor& editor, std::string_view text, std::string& screen) {
         return;
     }
     replaceRange(editor, editor.cursor, editor.cursor, text);
-    render(editor, screen);
+    renderLine(editor, screen);
 }
 
 void erase(LineEditor& editor, std::size_t from, std::size_t to, std::string& screen) {
@@ -191,7 +56,7 @@ void erase(LineEditor& editor, std::size_t from, std::size_t to, std::string& sc
         return;
     }
     replaceRange(editor, from, to, "");
-    render(editor, screen);
+    renderLine(editor, screen);
 }
 
 // Ctrl-W: the spaces before the cursor, then the word before them.
@@ -219,7 +84,7 @@ void showHistory(LineEditor& editor, int step, std::string& screen) {
     editor.historyAt = step < 0 ? editor.historyAt - 1 : editor.historyAt + 1;
     editor.line = editor.historyAt == size ? editor.draft : (*history)[editor.historyAt];
     editor.cursor = editor.line.size();
-    render(editor, screen);
+    renderLine(editor, screen);
 }
 
 // The names that begin with `typed` (ASCII case ignored), each once, in order of their
@@ -268,41 +133,6 @@ std::string commonBeginning(const std::vector<std::string>& names) {
     return std::string(first.substr(0, whole));
 }
 
-int glyphColumns(std::string_view text) {
-    int columns = 0;
-    for (char byte : text) {
-        columns += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return columns;
-}
-
-// The names on the rows below the line, in columns, and the prompt with the line after them.
-void listNames(LineEditor& editor, const std::vector<std::string>& names, std::string& screen) {
-    place(editor, endOf(editor), screen);
-    screen += '\n';
-    std::vector<std::string> glyphs;
-    int widest = 0;
-    for (const std::string& name : names) {
-        glyphs.push_back(encodeForTerminal(name));
-        widest = std::max(widest, glyphColumns(glyphs.back()));
-    }
-    const int cell = widest + 2;
-    const int perRow = std::max(1, (width(editor) + 2) / cell);
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        screen += glyphs[i];
-        const bool rowEnds = (i + 1) % static_cast<std::size_t>(perRow) == 0;
-        if (rowEnds || i + 1 == glyphs.size()) {
-            screen += '\n';
-        } else {
-            screen.append(static_cast<std::size_t>(cell - glyphColumns(glyphs[i])), ' ');
-        }
-    }
-    screen += editor.setup.prompt;
-    editor.shown.clear();
-    cursorAfter(editor, editor.setup.startColumn);
-    render(editor, screen);
-}
-
 void complete(LineEditor& editor, std::string& screen) {
     if (!editor.setup.completer) {
         screen += kBell;
@@ -332,7 +162,7 @@ void complete(LineEditor& editor, std::string& screen) {
         editor.listOnTab = true;
         if (insertion.size() <= typed.size()) {
             if (secondTab) {
-                listNames(editor, names, screen);
+                listNamesBelow(editor, names, screen);
             } else {
                 screen += kBell;
             }
@@ -344,18 +174,18 @@ void complete(LineEditor& editor, std::string& screen) {
         return;
     }
     replaceRange(editor, start, replaced, insertion);
-    render(editor, screen);
+    renderLine(editor, screen);
 }
 
 // The cursor onto the line's last row, from where a line end leaves the line whole.
 EditStatus endLine(LineEditor& editor, std::string& screen) {
-    const int end = endOf(editor);
-    const int lastRow = end == 0 ? 0 : (end - 1) / width(editor);
+    const int end = lineEnd(editor);
+    const int lastRow = end == 0 ? 0 : (end - 1) / screenWidth(editor);
     if (editor.row < lastRow) {
         if (editor.wrapPending) {
             screen += '\r';
         }
-        screen += sequence(lastRow - editor.row, 'B');
+        screen += cursorMove(lastRow - editor.row, 'B');
     }
     screen += '\n';
     editor.row = 0;
@@ -387,20 +217,20 @@ EditStatus editLine(LineEditor& editor, const KeyEvent& key, std::string& screen
             break;
         case Key::LEFT:
             editor.cursor = previousStart(line, cursor);
-            render(editor, screen);
+            renderLine(editor, screen);
             break;
         case Key::RIGHT:
             editor.cursor =
                 cursor < line.size() ? cursor + characterLengthAt(line, cursor) : cursor;
-            render(editor, screen);
+            renderLine(editor, screen);
             break;
         case Key::HOME:
             editor.cursor = 0;
-            render(editor, screen);
+            renderLine(editor, screen);
             break;
         case Key::END:
             editor.cursor = line.size();
-            render(editor, screen);
+            renderLine(editor, screen);
             break;
         case Key::BACKSPACE:
             erase(editor, previousStart(line, cursor), cursor, screen);
@@ -420,8 +250,8 @@ EditStatus editLine(LineEditor& editor, const KeyEvent& key, std::string& screen
             erase(editor, wordStartBefore(line, cursor), cursor, screen);
             break;
         case Key::REDRAW:
-            place(editor, editor.setup.startColumn, screen);
-            drawAllFromHere(editor, screen);
+            placeCursor(editor, editor.setup.startColumn, screen);
+            drawPromptAndLine(editor, screen);
             break;
         case Key::END_OR_DELETE:
             if (line.empty()) {
@@ -433,7 +263,7 @@ EditStatus editLine(LineEditor& editor, const KeyEvent& key, std::string& screen
             erase(editor, cursor, cursor + characterLengthAt(line, cursor), screen);
             break;
         case Key::INTERRUPT:
-            place(editor, endOf(editor), screen);  // what follows starts after the line
+            placeCursor(editor, lineEnd(editor), screen);  // what follows starts after the line
             return EditStatus::INTERRUPTED;
         case Key::UP:
             showHistory(editor, -1, screen);
@@ -463,14 +293,14 @@ void redrawLine(LineEditor& editor, int width, std::string& screen) {
     const int before = editor.row * oldWidth + (editor.wrapPending ? oldWidth : editor.column);
     const int rowsUp = std::min(editor.row, before == 0 ? 0 : (before - 1) / newWidth);
     if (rowsUp > 0) {
-        screen += sequence(rowsUp, 'A');
+        screen += cursorMove(rowsUp, 'A');
     }
     editor.setup.width = width;
-    drawAllFromHere(editor, screen);
+    drawPromptAndLine(editor, screen);
 }
 
 void redrawLineHere(LineEditor& editor, std::string& screen) {
-    drawAllFromHere(editor, screen);
+    drawPromptAndLine(editor, screen);
 }
 
 }  // namespace vrdol
