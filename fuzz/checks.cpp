@@ -125,8 +125,8 @@ void checkTranscript(std::string_view transcript) {
 
 void checkTagLimits(const Tag& tag) {
     require(tag.text.size() <= 255, "text before a tag longer than 255");
-    require(tag.name.size() <= (tag.kind == TAG_CLOSE ? 254u : 255u), "tag name too long");
-    require(tag.kind <= TAG_EMPTY, "tag kind out of range");
+    require(tag.name.size() <= (tag.kind == TagKind::CLOSE ? 254u : 255u), "tag name too long");
+    require(tag.kind <= TagKind::EMPTY, "tag kind out of range");
     require(tag.attributes.count <= kMaxAttributes, "more than ten attributes kept");
     for (std::size_t i = 0; i < tag.attributes.count; ++i) {
         const TagAttribute& attribute = tag.attributes.entries[i];

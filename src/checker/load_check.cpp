@@ -103,7 +103,7 @@ void recordElement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& no
             break;
         case LoadEvent::DESC:
             checkAttributes(ELEMENT_DESC, tag, world.findings);
-            if (tag.tag.kind == TAG_OPEN) {
+            if (tag.tag.kind == TagKind::OPEN) {
                 warning(world, tag,
                         "DESC ma byt zapsany jako <DESC .../>; jeho uzaviraci tag hra vezme jako "
                         "konec prvku, ve kterem popis stoji");

@@ -144,7 +144,7 @@ void checkAttribute(const PlacedTag& tag, const TagAttribute& attribute,
 }  // namespace
 
 void checkRawText(const PlacedTag& tag, std::vector<Finding>& findings) {
-    if (tag.tag.kind == TAG_CLOSE) {
+    if (tag.tag.kind == TagKind::CLOSE) {
         return;
     }
     checkTagName(tag, findings);

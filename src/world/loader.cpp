@@ -66,7 +66,7 @@ void readRoom(Loading& loading, const Tag& tag) {
     for (Door& door : room.doors) {
         loading.doors.push_back(&door);
     }
-    if (tag.kind == TAG_OPEN) {
+    if (tag.kind == TagKind::OPEN) {
         loading.stack.push_back({ContextKind::ROOM, &room, nullptr, nullptr});
     }
     ++loading.counts.rooms;
@@ -78,7 +78,7 @@ void readCreature(Loading& loading, const Tag& tag) {
     const bool inRoom = context != nullptr && context->kind == ContextKind::ROOM;
     CreatureList& list = inRoom ? context->room->creatures : loading.unlinkedCreatures;
     Creature& creature = pushCreature(createCreature(tag.attributes, &loading.arena), list);
-    if (tag.kind == TAG_OPEN) {
+    if (tag.kind == TagKind::OPEN) {
         loading.stack.push_back({ContextKind::CREATURE, nullptr, &creature, nullptr});
     }
     ++loading.counts.creatures;
@@ -124,14 +124,15 @@ void readItem(Loading& loading, const Tag& tag) {
     Item& linked = pushItem(std::move(item), itemListOf(loading, context));
     tell(loading, {LoadEvent::ITEM, &tag, nullptr, nullptr, &linked});
     tellPlacement(loading, tag, context, LoadEvent::ITEM_OUTSIDE, &linked);
-    if (tag.kind == TAG_OPEN) {
+    if (tag.kind == TagKind::OPEN) {
         loading.stack.push_back({ContextKind::ITEM, nullptr, nullptr, &linked});
     }
 }
 
 void readHero(Loading& loading, const Tag& tag) {
     fillHero(loading.hero, tag.attributes, loading.roomsSoFar, loading.unlinkedItems);
-    loading.stack.push_back({ContextKind::HERO, nullptr, nullptr, nullptr, tag.kind == TAG_EMPTY});
+    loading.stack.push_back(
+        {ContextKind::HERO, nullptr, nullptr, nullptr, tag.kind == TagKind::EMPTY});
     tell(loading, LoadEvent::HERO, tag);
 }
 
@@ -249,7 +250,7 @@ LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& h
         file, arena, rooms, hero, options, {}, {}, {}, ItemList(items), CreatureList(items), {}};
     Tag tag;
     while (readTag(file, tag)) {
-        if (tag.kind == TAG_CLOSE) {
+        if (tag.kind == TagKind::CLOSE) {
             readClosingTag(loading, tag);
         } else {
             readElement(loading, tag);

@@ -195,7 +195,7 @@ bool readTagEnd(DataFile& file, Tag& tag) {
         return false;
     }
     if (end == '>') {
-        tag.kind = TAG_OPEN;
+        tag.kind = TagKind::OPEN;
         return true;
     }
     const int afterSlash = nextByte(file);
@@ -203,7 +203,7 @@ bool readTagEnd(DataFile& file, Tag& tag) {
         file.malformed = afterSlash != kEndOfInput;
         return false;
     }
-    tag.kind = TAG_EMPTY;
+    tag.kind = TagKind::EMPTY;
     return true;
 }
 
@@ -255,7 +255,7 @@ bool readTag(DataFile& file, Tag& tag) {
         if (!readUpTo(file, '>', tag.name, kClosingNameMax, file.scratch.name)) {
             return false;
         }
-        tag.kind = TAG_CLOSE;
+        tag.kind = TagKind::CLOSE;
         return true;
     }
     const int nameEnd = readName(file, tag);
@@ -263,7 +263,7 @@ bool readTag(DataFile& file, Tag& tag) {
         return false;
     }
     if (nameEnd == '>') {
-        tag.kind = TAG_OPEN;
+        tag.kind = TagKind::OPEN;
         return true;
     }
     return readTagEnd(file, tag);

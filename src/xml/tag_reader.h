@@ -13,10 +13,10 @@
 
 namespace vrdol {
 
-enum TagKind : std::uint8_t {
-    TAG_OPEN = 0,   // <NAME ...>
-    TAG_CLOSE = 1,  // </NAME>
-    TAG_EMPTY = 2,  // <NAME .../>
+enum class TagKind : std::uint8_t {
+    OPEN = 0,   // <NAME ...>
+    CLOSE = 1,  // </NAME>
+    EMPTY = 2,  // <NAME .../>
 };
 
 struct TagAttribute {
@@ -35,7 +35,7 @@ struct AttributeList {
 // One tag as readTag returns it.
 struct Tag {
     std::string_view name;  // letter case kept
-    TagKind kind = TAG_OPEN;
+    TagKind kind = TagKind::OPEN;
     AttributeList attributes;
     // What stood before the "<" since the previous tag (or since the character after a "<"
     // that was passed over), line ends removed, at most 255 bytes.

@@ -14,7 +14,8 @@ namespace {
 // One tag as a line: kind, [name], [attribute]=[value]..., "+n ignored", text[...].
 std::string describe(const Tag& tag) {
     static const char* const kKinds[] = {"open", "close", "empty"};
-    std::string out = std::string(kKinds[tag.kind]) + " [" + std::string(tag.name) + "]";
+    std::string out =
+        std::string(kKinds[static_cast<int>(tag.kind)]) + " [" + std::string(tag.name) + "]";
     for (std::size_t i = 0; i < tag.attributes.count; ++i) {
         const TagAttribute& entry = tag.attributes.entries[i];
         out += " [" + std::string(entry.name) + "]=[" + std::string(entry.value) + "]";
