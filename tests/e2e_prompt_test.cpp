@@ -267,6 +267,17 @@ TEST_F(AtThePrompt, AfterCtrlZAndFgTheColourComesOnceAndTheLineIsDrawnAgain) {
     quit();
 }
 
+TEST_F(AtThePrompt, CtrlCWhileTypingEndsTheRowAndLeavesTheTerminalAsFound) {
+    start();
+    newGame();
+    typeAndSee("jdi Skl", "jdi Skl");
+    ASSERT_TRUE(harness::sendInput(game, "\x03"));
+    const std::optional<int> status = harness::waitForExit(game);
+    EXPECT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT) << game.output;
+    EXPECT_EQ(afterLast(game, "jdi Skl"), "\r\n\x1b[0m") << "the row ended, then the reset";
+    EXPECT_TRUE(harness::linesAndEcho(game));
+}
+
 TEST(TypedAhead, AKeyWaitTakesOneKeyAlsoOnATerminalFoundInRawMode) {
     struct Case {
         const char* what;
