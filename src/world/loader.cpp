@@ -2,6 +2,7 @@
 // that encloses it, as the context stack says; then the door targets and the summary.
 #include "world/loader.h"
 
+#include <functional>
 #include <vector>
 
 #include "world/attributes.h"
@@ -174,8 +175,10 @@ void keepValues(Loading& loading, Tag& tag) {
     const std::string_view input = loading.file.input;
     for (std::size_t i = 0; i < tag.attributes.count; ++i) {
         std::string_view& value = tag.attributes.entries[i].value;
-        const bool inInput = !value.empty() && value.data() >= input.data() &&
-                             value.data() + value.size() <= input.data() + input.size();
+        // std::less orders any two pointers, also those into different buffers.
+        const std::less<const char*> before;
+        const bool inInput = !value.empty() && !before(value.data(), input.data()) &&
+                             !before(input.data() + input.size(), value.data() + value.size());
         if (!inInput) {
             value = loading.arena.keep(value);
         }
