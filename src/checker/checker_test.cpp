@@ -71,6 +71,25 @@ TEST(CheckerFindings, WhatTheLoaderPassesOverWithTheLineItStandsOn) {
            "nema prvek HERO, a tak ani startovni mistnost; hra svet odmitne (\"Svet nema "
            "startovni mistnost\") (mozna jen nasledek toho, ze hra prestala soubor cist na "
            "radku 3)"}}},
+        {"a value without its closing quote takes the rest of the file: the item is lost",
+         kSal + kSklep +
+             "<HERO NAME=\"Jan\" START=\"Sal\" CURLIVE=\"1\">\n"
+             "  <ITEM NAME=\"mec\" PUT=\"2/>\n"
+             "</HERO>\n",
+         {{"4:3 error",
+           "soubor skonci uprostred tagu 'ITEM': chybi mu '>'; hra tag zahodi a ani nic za "
+           "jeho '<' nenacte (asi chybi uvozovka na konci hodnoty"}}},
+        {"a HERO cut off by the end of the file: the missing HERO follows from it; a closing "
+         "tag cut off there loses nothing",
+         kSal + kSklep + "<HERO NAME=\"Jan\" START=\"Sal\" CURLIVE=\"1\"\n",
+         {{"3:1 error", "soubor skonci uprostred tagu 'HERO': chybi mu '>'; hra tag zahodi"},
+          {"1:1 error",
+           "nema prvek HERO, a tak ani startovni mistnost; hra svet odmitne (\"Svet nema "
+           "startovni mistnost\") (mozna jen nasledek toho, ze hra prestala soubor cist na "
+           "radku 3)"}}},
+        {"a closing tag cut off by the end of the file closes nothing that still counts",
+         kSal + kSklep + kHero + "</WORLD",
+         {}},
         {"creatures outside a room: inside a creature, and at the outer level",
          "<ROOM NAME=\"Sal\" DOORS=\"Sklep\">\n"
          "<CREATURE NAME=\"vlk\">\n"

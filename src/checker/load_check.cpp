@@ -200,6 +200,34 @@ bool startsElement(LoadEvent event) {
     }
 }
 
+// The name of the tag whose "<" stands at `offset`, as far as the file holds it.
+std::string_view cutTagName(std::string_view input, std::size_t offset) {
+    std::string_view rest = input.substr(offset + 1);
+    const std::size_t end = rest.find_first_of(" \t\r\n>=\"");
+    return rest.substr(0, std::min<std::size_t>(end, 40));
+}
+
+// A tag the end of the file cut off: the game drops it, and the file holds nothing after it.
+// At the end of the file a closing tag closes nothing that would still count.
+void checkCutTag(CheckedWorld& world, DataFile& file) {
+    if (!file.cutTag) {
+        return;
+    }
+    const std::size_t offset = *file.cutTag;
+    const std::string_view name = cutTagName(file.input, offset);
+    if (name.empty() || name.front() == '/') {
+        return;
+    }
+    std::string message = "soubor skonci uprostred tagu " + inQuotes(name) +
+                          ": chybi mu '>'; hra tag zahodi a ani nic za jeho '<' nenacte";
+    const std::string_view rest = file.input.substr(offset);
+    if (std::count(rest.begin(), rest.end(), '"') % 2 != 0) {
+        message += " (asi chybi uvozovka na konci hodnoty, a tak hodnota bere zbytek souboru)";
+    }
+    addFinding(world.findings, positionAt(file, offset), SEVERITY_ERROR, std::move(message));
+    world.findings.back().stopsLoad = true;
+}
+
 void load(DataFile& file, CheckedWorld& world) {
     LoadOptions options;
     options.keepRefusedWorld = true;
@@ -212,6 +240,7 @@ void load(DataFile& file, CheckedWorld& world) {
         recordPlacement(world, tag, note);
     };
     world.refused = !loadWorld(file, world.arena, world.roomList, world.hero, options).hasStart;
+    checkCutTag(world, file);
 }
 
 }  // namespace

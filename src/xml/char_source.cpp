@@ -28,6 +28,7 @@ void resetOnto(DataFile& file, std::string_view bytes) {
     file.at = 0;
     file.moreInput = true;
     file.malformed = false;
+    file.cutTag.reset();
     file.readFailed = false;
     file.lineStarts.assign(1, 0);
     file.linesFoundUpTo = 0;

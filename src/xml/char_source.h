@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,9 @@ struct DataFile {
     std::vector<std::size_t> lineStarts;
     std::size_t linesFoundUpTo = 0;
     std::size_t lastLine = 0;  // the index in lineStarts of the line asked for last
+    // The offset of the "<" of a tag the input ended in, when the last readTag stopped there:
+    // the tag, and all the file held after its "<", were never read.
+    std::optional<std::size_t> cutTag;
 };
 
 // Opens the file at `path` (relative to the current directory, "/" as separator), reads it

@@ -228,10 +228,31 @@ int readName(DataFile& file, Tag& tag) {
     return static_cast<unsigned char>(input[at]);
 }
 
+// Reads the rest of a tag whose first character after "<" was `first`, a letter, digit or "/".
+bool readTagFrom(DataFile& file, Tag& tag, int first) {
+    if (first == '/') {
+        if (!readUpTo(file, '>', tag.name, kClosingNameMax, file.scratch.name)) {
+            return false;
+        }
+        tag.kind = TagKind::CLOSE;
+        return true;
+    }
+    const int nameEnd = readName(file, tag);
+    if (nameEnd == kEndOfInput) {
+        return false;
+    }
+    if (nameEnd == '>') {
+        tag.kind = TagKind::OPEN;
+        return true;
+    }
+    return readTagEnd(file, tag);
+}
+
 }  // namespace
 
 bool readTag(DataFile& file, Tag& tag) {
     file.malformed = false;
+    file.cutTag.reset();
     tag.name = {};
     tag.attributes.count = 0;
     tag.attributes.ignored = 0;
@@ -251,22 +272,13 @@ bool readTag(DataFile& file, Tag& tag) {
             return false;
         }
     } while (!startsTag(first));
-    if (first == '/') {
-        if (!readUpTo(file, '>', tag.name, kClosingNameMax, file.scratch.name)) {
-            return false;
-        }
-        tag.kind = TagKind::CLOSE;
+    if (readTagFrom(file, tag, first)) {
         return true;
     }
-    const int nameEnd = readName(file, tag);
-    if (nameEnd == kEndOfInput) {
-        return false;
+    if (!file.malformed) {
+        file.cutTag = tag.offset;
     }
-    if (nameEnd == '>') {
-        tag.kind = TagKind::OPEN;
-        return true;
-    }
-    return readTagEnd(file, tag);
+    return false;
 }
 
 }  // namespace vrdol

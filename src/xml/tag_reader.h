@@ -46,7 +46,8 @@ struct Tag {
 // Reads the next tag into `tag`, passing over any "<" that is followed by no ASCII letter,
 // digit or "/". False at the end of input, or when a self-closing tag is malformed (then
 // `file.malformed` is set and the caller reports it); the caller uses none of `tag` then,
-// but its offset, which is the malformed tag's.
+// but its offset, which is the malformed tag's. When the input ends inside a tag,
+// `file.cutTag` holds that tag's offset.
 bool readTag(DataFile& file, Tag& tag);
 
 }  // namespace vrdol

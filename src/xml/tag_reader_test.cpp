@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,6 +141,39 @@ TEST(TagReader, ReadsTagsByTheFormatsRules) {
     };
     for (const StreamCase& c : cases) {
         EXPECT_EQ(readAllOf(c.input), c.tags) << c.what;
+    }
+}
+
+// A file that ends inside a tag loses that tag with everything after its "<": the reader
+// says where the lost tag began, and says nothing when the file ended between tags.
+TEST(TagReader, TellsWhichTagTheEndOfTheInputCutOff) {
+    const struct {
+        const char* what;
+        std::string input;
+        std::optional<std::size_t> cutTag;
+    } cases[] = {
+        {"ends after a whole tag", "<A>\r\n", std::nullopt},
+        {"ends in text", "<A>words", std::nullopt},
+        {"ends after a < that starts no tag", "<A>< ", std::nullopt},
+        {"ends right after <", "<A><", std::nullopt},
+        {"malformed, not cut", "<A /x>", std::nullopt},
+        {"ends in a name", "<A>\n<ROOM", 4},
+        {"ends in a closing name", "<A></A", 3},
+        {"ends in a value that lacks its closing quote", "<A>\n<B C=\"x/>\n</A>\n", 4},
+        {"ends before >", "<A B=\"x\"", 0},
+        {"ends after /", "<A B=\"x\" /", 0},
+        {"ends in an attribute after the tenth",
+         "<A>\r\n<A a=\"1\" b=\"2\" c=\"3\" d=\"4\" e=\"5\" f=\"6\" g=\"7\" h=\"8\" i=\"9\" "
+         "j=\"10\" k=\"1",
+         5},
+    };
+    for (const auto& c : cases) {
+        DataFile file;
+        openDataBytes(file, c.input);
+        Tag tag;
+        while (readTag(file, tag)) {
+        }
+        EXPECT_EQ(file.cutTag, c.cutTag) << c.what;
     }
 }
 
