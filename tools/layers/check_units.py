@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Checks that every unit of src/ has its contract in a header of its own name.
+
+A unit is a .cpp that is not a test (*_test.cpp) or a program (main.cpp, *_main.cpp). Its
+header is the .h of the same name in the same folder, and the unit includes it. A unit that is
+one system's way of fulfilling a shared contract is named after that contract's header and the
+system (terminal_console_posix.cpp, terminal_console_windows.cpp): its header is the contract's
+(terminal_console.h). Prints one line per unit that breaks this, and exits with 1 when there is
+any; exits with 0 and prints nothing when the tree is clean.
+
+Usage: check_units.py [ROOT]   (ROOT: the repository, by default the one this script is in)
+"""
+import pathlib
+import re
+import sys
+
+SYSTEMS = ("_posix", "_windows")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+
+
+def is_unit(path: pathlib.Path) -> bool:
+    name = path.name
+    return not (name.endswith("_test.cpp") or name == "main.cpp" or name.endswith("_main.cpp"))
+
+
+def header_of(path: pathlib.Path) -> pathlib.Path:
+    stem = path.stem
+    for system in SYSTEMS:
+        if stem.endswith(system):
+            stem = stem[: -len(system)]
+    return path.with_name(stem + ".h")
+
+
+def check_tree(root: pathlib.Path) -> list[str]:
+    faults = []
+    src = root / "src"
+    for path in sorted(src.rglob("*.cpp")):
+        if "testdata" in path.relative_to(src).parts or not is_unit(path):
+            continue
+        unit = path.relative_to(root)
+        header = header_of(path)
+        if not header.exists():
+            faults.append(f"{unit}: has no header {header.relative_to(root)}")
+            continue
+        own = f"{path.parent.name}/{header.name}"
+        if own not in INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace")):
+            faults.append(f'{unit}: does not include its header "{own}"')
+    return faults
+
+
+def main(argv: list[str]) -> int:
+    root = pathlib.Path(argv[1]) if len(argv) > 1 else pathlib.Path(__file__).resolve().parents[2]
+    faults = check_tree(root)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
