@@ -86,7 +86,7 @@ bench: test-packages bench-packages
 # `make fuzz SECONDS=N`: the libFuzzer targets of fuzz/ built with clang in $(FUZZ_BUILD), each
 # run for N seconds on a fresh copy of its committed corpus. A crash, leak, hang or broken
 # invariant is a finding: its input is kept in $(FUZZ_BUILD)/findings/ and the run fails.
-FUZZ_BUILD ?= build/fuzz
+FUZZ_BUILD ?= build/fuzzing
 FUZZ_TARGETS ?= world game editor wrap check
 SECONDS ?= 60
 FUZZ_FLAGS ?=

@@ -1,8 +1,8 @@
 // The attributes of one tag, judged by what the element they stand in does with them.
+#include "checker/attribute_checks.h"
+
 #include <algorithm>
 #include <array>
-
-#include "checker/attribute_checks.h"
 
 #include "checker/finding.h"
 #include "checker/nearest_name.h"

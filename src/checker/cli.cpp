@@ -1,8 +1,8 @@
 // The vrdol-check command line: check world files, or draw the map of one.
+#include "checker/cli.h"
+
 #include <memory>
 #include <ostream>
-
-#include "checker/cli.h"
 
 #include "checker/load_check.h"
 #include "checker/world_checks.h"

@@ -1,8 +1,8 @@
 // Loading a world with the game's own loader, and turning what it met into findings.
+#include "checker/load_check.h"
+
 #include <algorithm>
 #include <istream>
-
-#include "checker/load_check.h"
 
 #include "checker/attribute_checks.h"
 #include "checker/names.h"

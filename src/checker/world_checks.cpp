@@ -1,11 +1,11 @@
 // The loaded world as a whole: where the hero starts, where the doors lead, which rooms and
 // goals the player can reach.
+#include "checker/world_checks.h"
+
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
-
-#include "checker/world_checks.h"
 
 #include "checker/attribute_checks.h"
 #include "checker/fights.h"

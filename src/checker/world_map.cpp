@@ -1,10 +1,10 @@
 // The world as a Graphviz DOT graph, for an author to see its rooms and doors at a glance.
+#include "checker/world_map.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
-
-#include "checker/world_map.h"
 
 #include "checker/names.h"
 #include "checker/world_checks.h"
