@@ -42,7 +42,9 @@ struct Room;
 struct Door {
     std::string_view name;   // the room it leads to, as DOORS writes it; never holds a space
     Room* target = nullptr;  // set once the whole file is read
-    std::size_t hash = 0;    // of the name with a-z folded, as the room index hashes names
+    // roomNameHash of the name, set by parseDoors: resolveDoors finds the target by it, so a
+    // door made by hand with a target of its own needs none.
+    std::size_t hash = 0;
 };
 
 struct Item {
