@@ -11,6 +11,11 @@ namespace vrdol {
 // line in UTF-8 (its `argv` is in the ANSI code page, which cannot hold every file name).
 std::vector<std::string> programArguments(int argc, char** argv);
 
+// From now on a write to a pipe that nobody reads any more fails as a write to a full disk
+// does, so the program can say so and end with its own exit code; on POSIX that signal
+// (SIGPIPE) would otherwise end it without a word. Windows has no such signal.
+void failWritesToClosedPipes();
+
 // While it lives, a console under standard output shows UTF-8: on Windows its output code page
 // is UTF-8, and put back as found when it ends; a terminal of POSIX needs nothing.
 class Utf8Output {

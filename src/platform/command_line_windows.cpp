@@ -23,6 +23,10 @@ std::vector<std::string> programArguments(int argc, char** argv) {
     return arguments;
 }
 
+void failWritesToClosedPipes() {
+    // A write to a closed pipe fails here already: there is no signal to turn off.
+}
+
 Utf8Output::Utf8Output() {
     DWORD mode = 0;
     if (::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode)) {
