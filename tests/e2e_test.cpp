@@ -174,5 +174,15 @@ TEST(PipedEndToEnd, PlainTextAndExitCodeZero) {
     }
 }
 
+// Started with its standard input closed, the program meets the end of the input at once, as
+// with an empty pipe: nothing it opens for itself may stand in for the input.
+TEST(PipedEndToEnd, AClosedStandardInputIsTheEndOfTheInput) {
+    const harness::PipedRun run =
+        harness::runPiped(VRDOL_BINARY, VRDOL_SOURCE_DIR, "", harness::kDefaultTimeoutMs, true);
+    ASSERT_TRUE(run.status) << "it did not end\n" << run.output;
+    EXPECT_TRUE(exitedWithZero(run.status)) << run.output;
+    EXPECT_TRUE(run.output.ends_with("4. Konec hry\n\nTvoje volba: ")) << run.output;
+}
+
 }  // namespace
 }  // namespace vrdol

@@ -320,8 +320,11 @@ struct PipedRun {
     std::optional<int> status;  // nullopt when it did not end in time and was killed
 };
 
+// The program reads `input` from a pipe, or, with `inputClosed`, starts with its standard input
+// closed (and `input` is not used).
 inline PipedRun runPiped(const std::string& program, const std::string& directory,
-                         std::string_view input, int timeoutMs = kDefaultTimeoutMs) {
+                         std::string_view input, int timeoutMs = kDefaultTimeoutMs,
+                         bool inputClosed = false) {
     PipedRun run;
     int toChild[2];
     int fromChild[2];
@@ -332,7 +335,11 @@ inline PipedRun runPiped(const std::string& program, const std::string& director
     if (child == 0) {
         resetChildSignals();
         ::setsid();  // no controlling terminal: nothing of the test's terminal reaches it
-        ::dup2(toChild[0], STDIN_FILENO);
+        if (inputClosed) {
+            ::close(STDIN_FILENO);
+        } else {
+            ::dup2(toChild[0], STDIN_FILENO);
+        }
         ::dup2(fromChild[1], STDOUT_FILENO);
         if (::chdir(directory.c_str()) == 0) {
             ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
