@@ -181,14 +181,18 @@ void checkAttributes(ElementKind element, const PlacedTag& tag, std::vector<Find
     }
 }
 
-TextPosition attributePosition(const PlacedTag& tag, KeywordCode code) {
+std::size_t attributeOffset(const PlacedTag& tag, KeywordCode code) {
     const AttributeList& list = tag.tag.attributes;
     for (std::size_t i = list.count; i > 0; --i) {
         if (attributeCode(list.entries[i - 1].name) == code) {
-            return tag.positionOf(list.entries[i - 1]);
+            return list.entries[i - 1].offset;
         }
     }
-    return tag.position();
+    return tag.tag.offset;
+}
+
+TextPosition attributePosition(const PlacedTag& tag, KeywordCode code) {
+    return positionAt(tag.file, attributeOffset(tag, code));
 }
 
 }  // namespace vrdol

@@ -22,8 +22,11 @@ struct PlacedTag {
     }
 };
 
-// The position of the last attribute of the tag whose code is `code` (the one that counts),
-// or the tag's own position when it has none.
+// The offset of the last attribute of the tag whose code is `code` (the one that counts), or
+// the tag's own offset when it has none.
+std::size_t attributeOffset(const PlacedTag& tag, KeywordCode code);
+
+// The same as a position.
 TextPosition attributePosition(const PlacedTag& tag, KeywordCode code);
 
 // What is wrong with the attributes of one element's tag: names the element does not use or

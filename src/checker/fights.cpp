@@ -59,13 +59,13 @@ std::string agrText(const Creature& creature) {
 
 void checkCreature(const CheckedWorld& world, const Creature& creature, const Fighter& start,
                    const Fighter& strongest, std::vector<Finding>& findings) {
-    const TextPosition position = positionOf(world, &creature);
+    const auto position = [&world, &creature] { return positionOf(world, &creature); };
     const Fighter foe = creatureFighter(creature);
     const auto subject = [&creature] { return "potvora " + inQuotes(creature.name); };
     // A statue nobody fights does no harm; a goal or an attacker nobody can kill does.
     if ((creature.isEnd || creature.agr > 0) && creature.live >= 0 && !canWound(strongest, foe)) {
         addFinding(
-            findings, position, SEVERITY_WARNING,
+            findings, position(), SEVERITY_WARNING,
             subject() +
                 (creature.isEnd ? " je cil, ale" : " utoci sama " + agrText(creature) + ", ale") +
                 " zabit nejde: hrdina ji nezrani ani se vsemi predmety sveta (jeho "
@@ -74,7 +74,7 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
     }
     if (!fightCanEnd(start, foe)) {
         if (creature.agr > 0) {
-            addFinding(findings, position, SEVERITY_WARNING,
+            addFinding(findings, position(), SEVERITY_WARNING,
                        subject() + " utoci sama " + agrText(creature) +
                            ", ale jeji boj s hrdinou nema konce: s hodnotami, se kterymi hrdina "
                            "zacina, nezrani on ji ani ona jeho; hra boj hned ukonci (\"Boj nema "
@@ -84,7 +84,7 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
     }
     const double exchanges = expectedExchanges(start, foe);
     if (exchanges > kLongFight) {
-        addFinding(findings, position, SEVERITY_WARNING,
+        addFinding(findings, position(), SEVERITY_WARNING,
                    "boj s potvorou " + inQuotes(creature.name) +
                        " potrva s hodnotami, se kterymi hrdina zacina, v prumeru asi " +
                        std::to_string(std::llround(exchanges)) + " vymen uderu (vic nez " +

@@ -9,6 +9,7 @@
 #include "checker/nearest_name.h"
 #include "checker/raw_checks.h"
 #include "checker/world_checks.h"
+#include "platform/ascii_case.h"
 #include "text/text.h"
 #include "world/attributes.h"
 #include "world/loader.h"
@@ -25,39 +26,46 @@ void warning(CheckedWorld& world, const PlacedTag& tag, std::string message) {
     addFinding(world.findings, tag.position(), SEVERITY_WARNING, std::move(message));
 }
 
-// The element a closing tag closed: its name, and how a message names it.
-struct Closed {
-    std::string_view element;
-    std::string described;  // "predmet 'mec' z radku 4"
-};
-
-Closed closedElement(const CheckedWorld& world, const LoadNote& note) {
+// The element a closing tag closed, as the loader tells it.
+std::string_view closedElement(const LoadNote& note) {
     if (note.room != nullptr) {
-        return {"ROOM", "mistnost " + inQuotes(note.room->name) + " z radku " +
-                            lineOf(positionOf(world, note.room))};
+        return "ROOM";
     }
     if (note.creature != nullptr) {
-        return {"CREATURE", "potvoru " + inQuotes(note.creature->name) + " z radku " +
-                                lineOf(positionOf(world, note.creature))};
+        return "CREATURE";
+    }
+    return note.item != nullptr ? "ITEM" : "HERO";
+}
+
+// How a message names the element a closing tag closed: "predmet 'mec' z radku 4".
+std::string describedClosed(const CheckedWorld& world, const LoadNote& note) {
+    if (note.room != nullptr) {
+        return "mistnost " + inQuotes(note.room->name) + " z radku " +
+               lineOf(positionOf(world, note.room));
+    }
+    if (note.creature != nullptr) {
+        return "potvoru " + inQuotes(note.creature->name) + " z radku " +
+               lineOf(positionOf(world, note.creature));
     }
     if (note.item != nullptr) {
-        return {"ITEM", "predmet " + inQuotes(note.item->name) + " z radku " +
-                            lineOf(positionOf(world, note.item))};
+        return "predmet " + inQuotes(note.item->name) + " z radku " +
+               lineOf(positionOf(world, note.item));
     }
-    return {"HERO", "hrdinu z radku " + lineOf(world.heroPlace.lastTag)};
+    return "hrdinu z radku " + lineOf(world.heroPlace.lastTag);
 }
 
 // A closing tag closes the innermost open element whatever its name: say so when they differ.
 // A DESC's closing tag has its own finding, at the DESC.
 void checkClosing(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
-    const Closed closed = closedElement(world, note);
-    const std::string name = upcaseText(tag.tag.name);
-    if (name != closed.element && name != "DESC") {
-        warning(world, tag,
-                "uzaviraci tag </" + escaped(tag.tag.name) + "> uzavre " + closed.described +
-                    "; hra jmeno uzaviraciho tagu neporovnava a uzavre vzdy posledni otevreny "
-                    "prvek");
+    const std::string_view name = tag.tag.name;
+    if (sameIgnoringCase(name, closedElement(note)) || sameIgnoringCase(name, "DESC")) {
+        return;
     }
+    warning(world, tag,
+            "uzaviraci tag </" + escaped(tag.tag.name) + "> uzavre " +
+                describedClosed(world, note) +
+                "; hra jmeno uzaviraciho tagu neporovnava a uzavre vzdy posledni otevreny "
+                "prvek");
 }
 
 // What the checker keeps of a HERO tag: where it stands, and its START and CURLIVE, which
@@ -83,17 +91,17 @@ void keepHero(HeroPlace& hero, const PlacedTag& tag) {
 void recordElement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
     switch (note.event) {
         case LoadEvent::ROOM:
-            world.rooms.add(note.room, {tag.position(), attributePosition(tag, ATTR_DOORS)});
+            world.rooms.add(note.room, {tag.tag.offset, attributeOffset(tag, ATTR_DOORS)});
             checkAttributes(ELEMENT_ROOM, tag, world.findings);
             checkRoomNames(*note.room, tag, world.findings);
             break;
         case LoadEvent::CREATURE:
-            world.creatures.add(note.creature, tag.position());
+            world.creatures.add(note.creature, tag.tag.offset);
             checkAttributes(ELEMENT_CREATURE, tag, world.findings);
             checkThingName(ELEMENT_CREATURE, note.creature->name, tag, world.findings);
             break;
         case LoadEvent::ITEM:
-            world.items.add(note.item, tag.position());
+            world.items.add(note.item, tag.tag.offset);
             checkAttributes(ELEMENT_ITEM, tag, world.findings);
             checkThingName(ELEMENT_ITEM, note.item->name, tag, world.findings);
             break;
@@ -119,7 +127,9 @@ void recordElement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& no
 
 // The loader's silent decisions about where an element went, or that it went nowhere.
 void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
-    const std::string item = note.item != nullptr ? inQuotes(note.item->name) : std::string();
+    const auto item = [&note] {
+        return note.item != nullptr ? inQuotes(note.item->name) : std::string();
+    };
     switch (note.event) {
         case LoadEvent::UNKNOWN_ELEMENT: {
             std::string message = "prvek " + inQuotes(tag.tag.name) +
@@ -144,7 +154,7 @@ void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& 
             break;
         case LoadEvent::ITEM_OUTSIDE:
             error(world, tag,
-                  "predmet " + item +
+                  "predmet " + item() +
                       " nestoji v mistnosti, v potvore ani u hrdiny; hra ho nikam neumisti a ve "
                       "hre nebude");
             break;
@@ -153,14 +163,14 @@ void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& 
             break;
         case LoadEvent::ITEM_IN_ITEM:
             warning(world, tag,
-                    "predmet " + item + " stoji v predmetu " + inQuotes(note.outer->name) +
+                    "predmet " + item() + " stoji v predmetu " + inQuotes(note.outer->name) +
                         " z radku " + lineOf(positionOf(world, note.outer)) +
                         ", ktery je otevreny tagem bez '/'; hra ho nikam neumisti a ve hre "
                         "nebude");
             break;
         case LoadEvent::AFTER_SELF_CLOSED_HERO:
             warning(world, tag,
-                    (note.item != nullptr ? "predmet " + item : std::string("popis")) +
+                    (note.item != nullptr ? "predmet " + item() : std::string("popis")) +
                         " stoji za <HERO .../>, ktery zustava otevreny; hra ho da hrdinovi");
             break;
         case LoadEvent::CLOSE:
@@ -228,7 +238,8 @@ void checkCutTag(CheckedWorld& world, DataFile& file) {
     world.findings.back().stopsLoad = true;
 }
 
-void load(DataFile& file, CheckedWorld& world) {
+void load(CheckedWorld& world) {
+    DataFile& file = world.file;
     LoadOptions options;
     options.keepRefusedWorld = true;
     options.observer = [&world, &file](const LoadNote& note) {
@@ -246,18 +257,16 @@ void load(DataFile& file, CheckedWorld& world) {
 }  // namespace
 
 bool loadWorldFile(const std::string& path, CheckedWorld& world) {
-    DataFile file;
-    if (!openDataFile(file, path)) {
+    if (!openDataFile(world.file, path)) {
         return false;
     }
-    load(file, world);
-    return !file.readFailed;
+    load(world);
+    return !world.file.readFailed;
 }
 
 void loadWorldStream(std::istream& in, CheckedWorld& world) {
-    DataFile file;
-    openDataStream(file, in);
-    load(file, world);
+    openDataStream(world.file, in);
+    load(world);
 }
 
 }  // namespace vrdol

@@ -2,7 +2,9 @@
 // the file and what the loader met on the way.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -13,67 +15,56 @@
 
 namespace vrdol {
 
-// Where the records' tags stand, found again by the record. Only positions are kept, never
-// the tags, so the checker needs little more memory than the game.
-// One flat table with open addressing by the record's address: a world of a million records
-// costs no allocation per record, and lookups touch one place of one array.
+// Where the records' tags stand, found again by the record. Only offsets into the file are
+// kept, never the tags, and a line and column are worked out only for a finding, so the checker
+// needs little more memory and time than the game.
+// The places are appended in file order, as the loader makes the records; the world's arena
+// hands out rising addresses within each of its blocks, so they fall into a few runs of rising
+// addresses, each searched by halves. No allocation per record, and nothing scattered in memory
+// while the world loads.
 template <class Record, class Place>
 struct PlaceIndex {
     struct Slot {
-        const Record* record = nullptr;  // nullptr: free
+        const Record* record = nullptr;
         Place place{};
     };
-    std::vector<Slot> slots;
-    std::size_t used = 0;
+    std::vector<Slot> slots;        // in the order they were added
+    std::vector<std::size_t> runs;  // where each run of rising addresses starts in `slots`
 
     // A record added again (at a freed record's address) takes the new place.
     void add(const Record* record, const Place& place) {
-        if ((used + 1) * 2 > slots.size()) {
-            grow();
+        if (slots.empty() || !std::less<const Record*>()(slots.back().record, record)) {
+            runs.push_back(slots.size());
         }
-        Slot& slot = slots[slotOf(slots, record)];
-        if (slot.record == nullptr) {
-            slot.record = record;
-            ++used;
-        }
-        slot.place = place;
+        slots.push_back({record, place});
     }
     // The place of `record`, or nullptr when it has none.
     const Place* find(const Record* record) const {
-        if (slots.empty()) {
-            return nullptr;
-        }
-        const Slot& slot = slots[slotOf(slots, record)];
-        return slot.record == nullptr ? nullptr : &slot.place;
-    }
-
-  private:
-    // The slot holding `record`, or the free one where it would go.
-    static std::size_t slotOf(const std::vector<Slot>& table, const Record* record) {
-        const std::size_t mask = table.size() - 1;
-        const auto address = reinterpret_cast<std::uintptr_t>(record);
-        std::size_t at =
-            static_cast<std::size_t>((address >> 3) * 0x9E3779B97F4A7C15ull >> 16) & mask;
-        while (table[at].record != nullptr && table[at].record != record) {
-            at = (at + 1) & mask;
-        }
-        return at;
-    }
-    void grow() {
-        std::vector<Slot> grown(slots.empty() ? 64 : slots.size() * 2);
-        for (const Slot& slot : slots) {
-            if (slot.record != nullptr) {
-                grown[slotOf(grown, slot.record)] = slot;
+        const std::less<const Record*> before;
+        // The later runs first: a record added again stands in a later one.
+        for (std::size_t run = runs.size(); run > 0; --run) {
+            const auto first = slots.begin() + static_cast<std::ptrdiff_t>(runs[run - 1]);
+            const auto last = run == runs.size()
+                                  ? slots.end()
+                                  : slots.begin() + static_cast<std::ptrdiff_t>(runs[run]);
+            if (before(record, first->record) || before((last - 1)->record, record)) {
+                continue;
+            }
+            const auto found = std::lower_bound(
+                first, last, record,
+                [&before](const Slot& slot, const Record* r) { return before(slot.record, r); });
+            if (found != last && found->record == record) {
+                return &found->place;
             }
         }
-        slots = std::move(grown);
+        return nullptr;
     }
 };
 
-// Where a room's tag stands, and its DOORS attribute (the tag's position when it has none).
+// Where a room's tag stands, and its DOORS attribute (the tag's when it has none): offsets.
 struct RoomPlace {
-    TextPosition tag;
-    TextPosition doors;
+    std::size_t tag = 0;
+    std::size_t doors = 0;
 };
 
 // What the HERO tags say that the checker reads back after the load.
@@ -100,10 +91,13 @@ struct CheckedWorld {
     bool refused = false;  // the game refuses the world: it gives the hero no starting room
     // Where each record's tag stands (records that no list keeps are gone after the load).
     PlaceIndex<Room, RoomPlace> rooms;
-    PlaceIndex<Creature, TextPosition> creatures;
-    PlaceIndex<Item, TextPosition> items;
+    PlaceIndex<Creature, std::size_t> creatures;
+    PlaceIndex<Item, std::size_t> items;
     HeroPlace heroPlace;
     std::vector<Finding> findings;  // what the loader met, in file order
+    // The file as the reader left it: its bytes (kept by the arena) and the lines found so far,
+    // for the positions of the records' places.
+    mutable DataFile file;
 };
 
 // Loads the world file at `path` into the fresh `world`; false when it cannot be read.

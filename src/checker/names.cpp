@@ -15,8 +15,10 @@ bool isControl(unsigned char c) {
     return c < 32 || c == 127;
 }
 
-// Warns of the bytes in a typed name that a player cannot type, or type in another case.
-void checkTypedName(std::string_view what, std::string_view name, TextPosition position,
+// Warns of the bytes in a typed name that a player cannot type, or type in another case, at
+// the position `where()` gives, which is worked out only for a finding.
+template <class Where>
+void checkTypedName(std::string_view what, std::string_view name, const Where& where,
                     std::vector<Finding>& findings) {
     bool control = false;
     bool beyondAscii = false;
@@ -29,6 +31,7 @@ void checkTypedName(std::string_view what, std::string_view name, TextPosition p
         return;  // the common case: no message to build
     }
     const std::string subject = std::string(what) + " " + inQuotes(name);
+    const TextPosition position = where();
     if (control) {
         addFinding(findings, position, SEVERITY_WARNING,
                    subject + " obsahuje ridici znak; hrac ho v prikazu nenapise");
@@ -51,7 +54,7 @@ void checkRoomNames(const Room& room, const PlacedTag& tag, std::vector<Finding>
                        " obsahuje mezeru; zadne dvere do ni nepovedou, protoze mezera v DOORS "
                        "jmena dveri oddeluje");
     }
-    const TextPosition doors = attributePosition(tag, ATTR_DOORS);
+    const auto doors = [&tag] { return attributePosition(tag, ATTR_DOORS); };
     for (const Door& door : room.doors) {
         checkTypedName("jmeno dveri", door.name, doors, findings);
     }
@@ -60,10 +63,10 @@ void checkRoomNames(const Room& room, const PlacedTag& tag, std::vector<Finding>
 void checkThingName(ElementKind element, std::string_view name, const PlacedTag& tag,
                     std::vector<Finding>& findings) {
     const std::string_view what = element == ELEMENT_ITEM ? "jmeno predmetu" : "jmeno potvory";
-    const TextPosition position = attributePosition(tag, ATTR_NAME);
+    const auto position = [&tag] { return attributePosition(tag, ATTR_NAME); };
     checkTypedName(what, name, position, findings);
     if (!name.empty() && name.front() == ' ') {
-        addFinding(findings, position, SEVERITY_WARNING,
+        addFinding(findings, position(), SEVERITY_WARNING,
                    std::string(what) + " " + inQuotes(name) +
                        " zacina mezerou; hra mezery pred jmenem v prikazu vynecha, takze ho "
                        "hrac nenapise");

@@ -1,6 +1,8 @@
 #include "checker/raw_checks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,6 +87,9 @@ void checkCut(const PlacedTag& tag, const Stream& stream, std::string_view kept,
 // The name of an opening or self-closing tag runs from after its "<" to the first space, tab,
 // LF or ">" (a LF right after a CR is a line end, not an end of the name).
 void checkTagName(const PlacedTag& tag, std::vector<Finding>& findings) {
+    if (tag.tag.name.size() < kNameMax) {
+        return;  // kept whole: nothing was cut
+    }
     const std::string_view input = tag.file.input;
     std::size_t end = tag.tag.offset + 1;
     while (end < input.size() && !(input[end] == ' ' || input[end] == '>' || input[end] == '\t' ||
@@ -98,14 +103,43 @@ void checkTagName(const PlacedTag& tag, std::vector<Finding>& findings) {
              findings);
 }
 
+// The offset of the byte `text` starts at when it is a view into `input`.
+std::optional<std::size_t> offsetIn(std::string_view input, std::string_view text) {
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    const auto begin = reinterpret_cast<std::uintptr_t>(input.data());
+    if (at < begin || at - begin > input.size()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(at - begin);
+}
+
+// Where the reader found an attribute's parts: the name up to "=", the value between the next
+// two quotes.
+struct AttributeParts {
+    std::size_t equals;
+    std::size_t open;
+    std::size_t close;
+};
+
+AttributeParts partsOf(std::string_view input, const TagAttribute& attribute) {
+    const std::size_t equals = find(input, attribute.offset + 1, '=');
+    const std::size_t open = find(input, equals + 1, '"');
+    return {equals, open, find(input, open + 1, '"')};
+}
+
 void checkAttribute(const PlacedTag& tag, const TagAttribute& attribute,
                     std::vector<Finding>& findings) {
     const std::string_view input = tag.file.input;
-    // Where the reader found the parts: the name up to "=", the value between the next two
-    // quotes.
-    const std::size_t equals = find(input, attribute.offset + 1, '=');
-    const std::size_t open = find(input, equals + 1, '"');
-    const std::size_t close = find(input, open + 1, '"');
+    // A value the reader kept whole as a view into the input shows where its quotes stand;
+    // only a cut or joined value, or a name that may have been cut, is searched for again.
+    const std::optional<std::size_t> valueAt = offsetIn(input, attribute.value);
+    const AttributeParts parts =
+        valueAt && attribute.value.size() < kValueMax && attribute.name.size() < kNameMax
+            ? AttributeParts{0, *valueAt - 1, *valueAt + attribute.value.size()}
+            : partsOf(input, attribute);
+    const std::size_t equals = parts.equals;
+    const std::size_t open = parts.open;
+    const std::size_t close = parts.close;
     if (close >= input.size()) {
         return;
     }

@@ -110,8 +110,6 @@ void checkCurrentLife(const CheckedWorld& world, std::vector<Finding>& findings)
 
 void checkDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
                 std::vector<Finding>& findings) {
-    const RoomPlace* place = world.rooms.find(&room);
-    const TextPosition position = place == nullptr ? TextPosition{} : place->doors;
     for (const Door& door : room.doors) {
         if (doorFindsRoom(door) || door.target == nullptr) {
             continue;
@@ -122,7 +120,10 @@ void checkDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
                       "dvere s prazdnym jmenem (DOORS je prazdne, nebo zacina ci konci "
                       "mezerou)")
                 : "dvere " + inQuotes(door.name) + " vedou do mistnosti, ktera neexistuje";
-        addFinding(findings, position, SEVERITY_ERROR,
+        const RoomPlace* place = world.rooms.find(&room);
+        addFinding(findings,
+                   place == nullptr ? TextPosition{} : positionAt(world.file, place->doors),
+                   SEVERITY_ERROR,
                    what + "; hra je povede do prvni mistnosti souboru " +
                        inQuotes(door.target->name) + roomSuggestion(known, door.name));
     }
@@ -270,17 +271,17 @@ std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world) {
 
 TextPosition positionOf(const CheckedWorld& world, const Room* room) {
     const RoomPlace* place = world.rooms.find(room);
-    return place == nullptr ? TextPosition{} : place->tag;
+    return place == nullptr ? TextPosition{} : positionAt(world.file, place->tag);
 }
 
 TextPosition positionOf(const CheckedWorld& world, const Creature* creature) {
-    const TextPosition* place = world.creatures.find(creature);
-    return place == nullptr ? TextPosition{} : *place;
+    const std::size_t* place = world.creatures.find(creature);
+    return place == nullptr ? TextPosition{} : positionAt(world.file, *place);
 }
 
 TextPosition positionOf(const CheckedWorld& world, const Item* item) {
-    const TextPosition* place = world.items.find(item);
-    return place == nullptr ? TextPosition{} : *place;
+    const std::size_t* place = world.items.find(item);
+    return place == nullptr ? TextPosition{} : positionAt(world.file, *place);
 }
 
 void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) {
