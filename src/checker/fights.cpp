@@ -96,12 +96,12 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
 }  // namespace
 
 void checkFights(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                 const std::unordered_set<const Room*>* reachable, std::vector<Finding>& findings) {
+                 const RoomSet* reachable, std::vector<Finding>& findings) {
     const Fighter start = startingHero(world.hero);
     const Fighter strongest = strongestHero(world);
     for (const Room* room : rooms) {
         // A creature the player never meets has its own finding already.
-        if (reachable != nullptr && reachable->count(room) == 0) {
+        if (reachable != nullptr && !reachable->has(room, ROOM_REACHED)) {
             continue;
         }
         for (const Creature& creature : room->creatures) {

@@ -1,11 +1,11 @@
 // Fights the author may not have meant, judged with the game's own reading of the combat rules.
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "checker/finding.h"
 #include "checker/load_check.h"
+#include "checker/room_set.h"
 
 namespace vrdol {
 
@@ -14,6 +14,6 @@ namespace vrdol {
 // never end, and fights that last more than 10,000 exchanges on average, all with the hero's
 // starting values.
 void checkFights(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                 const std::unordered_set<const Room*>* reachable, std::vector<Finding>& findings);
+                 const RoomSet* reachable, std::vector<Finding>& findings);
 
 }  // namespace vrdol

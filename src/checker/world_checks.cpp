@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "checker/attribute_checks.h"
 #include "checker/fights.h"
@@ -33,23 +32,21 @@ const Room* roomNamed(const CheckedWorld& world, std::string_view name) {
 
 // The room names a misspelt door or START is held against, with what comparing may cost.
 struct RoomNames {
-    std::vector<std::string_view> names;  // in file order
+    const std::vector<const Room*>& rooms;  // in file order
+    std::vector<std::string_view> names;    // theirs, gathered for the first suggestion
     std::size_t budget = kSuggestionBudget;
     std::unordered_map<std::string, std::optional<std::string>> asked;  // by the name asked
 };
-
-RoomNames roomNamesOf(const std::vector<const Room*>& rooms) {
-    RoomNames known;
-    for (const Room* room : rooms) {
-        known.names.push_back(room->name);
-    }
-    return known;
-}
 
 // " (asi melo byt 'Zbrojnice')" when a room's name is near `name`, else nothing.
 std::string roomSuggestion(RoomNames& known, std::string_view name) {
     auto asked = known.asked.find(std::string(name));
     if (asked == known.asked.end()) {
+        if (known.names.empty()) {
+            for (const Room* room : known.rooms) {
+                known.names.push_back(room->name);
+            }
+        }
         asked = known.asked.emplace(name, nearestName(name, known.names, known.budget)).first;
     }
     return asked->second ? " (asi melo byt " + inQuotes(*asked->second) + ")" : std::string();
@@ -108,10 +105,82 @@ void checkCurrentLife(const CheckedWorld& world, std::vector<Finding>& findings)
     }
 }
 
-void checkDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
-                std::vector<Finding>& findings) {
+// The room names of the world as the game matches them (a-z folded), each with the last room
+// of that name in file order, the one its doors lead to. The folded names are kept one after
+// another and the hashes in the table, so that a lookup never reaches into a room: in a large
+// world the rooms lie far apart in memory.
+class NameTable {
+  public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    explicit NameTable(const std::vector<const Room*>& rooms) : slots_(tableSizeFor(rooms.size())) {
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            const std::string_view name = rooms[i]->name;
+            const std::size_t hash = roomNameHash(name);
+            Slot& slot = slots_[slotOf(name, hash)];
+            if (slot.last == kNone) {
+                slot.hash = hash;
+                slot.nameAt = names_.size();
+                slot.nameSize = name.size();
+                for (const char c : name) {
+                    names_ += upcaseChar(c);
+                }
+            }
+            if (slot.last != kNone) {
+                namedAgain_.push_back(slot.last);
+            }
+            slot.last = i;
+        }
+        std::sort(namedAgain_.begin(), namedAgain_.end());
+    }
+    // The rooms, in file order, that a later room has the name of.
+    const std::vector<std::size_t>& namedAgain() const { return namedAgain_; }
+    // The index of the last room named `name`, or kNone.
+    std::size_t lastNamed(std::string_view name) const {
+        return slots_[slotOf(name, roomNameHash(name))].last;
+    }
+
+  private:
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t nameAt = 0;  // where the folded name starts in names_
+        std::size_t nameSize = 0;
+        std::size_t last = kNone;  // kNone: a free slot
+    };
+    static std::size_t tableSizeFor(std::size_t rooms) {
+        std::size_t size = 64;
+        while (size < rooms * 2) {
+            size *= 2;
+        }
+        return size;
+    }
+    std::size_t slotOf(std::string_view name, std::size_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = hash & mask;
+        while (slots_[at].last != kNone &&
+               !(slots_[at].hash == hash &&
+                 sameIgnoringCase(name, std::string_view(names_).substr(slots_[at].nameAt,
+                                                                        slots_[at].nameSize)))) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    }
+
+    std::vector<Slot> slots_;
+    std::string names_;
+    std::vector<std::size_t> namedAgain_;
+};
+
+// True when a door leads where its name says. The game gives a door the room of its name when
+// there is one, so that is the same as a room of that name existing.
+bool doorFindsRoom(const NameTable& names, const Door& door) {
+    return door.target != nullptr && names.lastNamed(door.name) != NameTable::kNone;
+}
+
+void checkDoors(const CheckedWorld& world, const Room& room, const NameTable& names,
+                RoomNames& known, std::vector<Finding>& findings) {
     for (const Door& door : room.doors) {
-        if (doorFindsRoom(door) || door.target == nullptr) {
+        if (door.target == nullptr || doorFindsRoom(names, door)) {
             continue;
         }
         const std::string what =
@@ -130,42 +199,23 @@ void checkDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
 }
 
 // Rooms of one name: doors lead only to the one that stands last in the file.
-// Room names as keys that match as the game matches them (a-z folded), without folded copies.
-struct FoldedHash {
-    std::size_t operator()(std::string_view name) const { return roomNameHash(name); }
-};
-struct FoldedEqual {
-    bool operator()(std::string_view a, std::string_view b) const { return sameIgnoringCase(a, b); }
-};
-
 void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                         std::vector<Finding>& findings) {
-    std::unordered_map<std::string_view, const Room*, FoldedHash, FoldedEqual> lastOfName;
-    lastOfName.reserve(rooms.size());
-    for (const Room* room : rooms) {
-        lastOfName[room->name] = room;
-    }
-    for (const Room* room : rooms) {
-        const Room* last = lastOfName[room->name];
-        if (last != room) {
-            addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
-                       "mistnost " + inQuotes(room->name) + " ma stejne jmeno jako mistnost na " +
-                           "radku " + lineOf(positionOf(world, last)) +
-                           "; dvere vedou jen do te pozdejsi");
-        }
+                         const NameTable& names, std::vector<Finding>& findings) {
+    for (const std::size_t i : names.namedAgain()) {
+        const Room* room = rooms[i];
+        const Room* last = rooms[names.lastNamed(room->name)];
+        addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
+                   "mistnost " + inQuotes(room->name) + " ma stejne jmeno jako mistnost na " +
+                       "radku " + lineOf(positionOf(world, last)) +
+                       "; dvere vedou jen do te pozdejsi");
     }
 }
 
-// The rooms a player can be in, and those among them entered through a door.
-struct Reach {
-    std::unordered_set<const Room*> rooms;
-    std::unordered_set<const Room*> enteredByDoor;
-};
-
-Reach reachFrom(const Room& start) {
-    Reach reach;
+// The rooms a player can be in (ROOM_REACHED), and those among them entered through a door.
+RoomSet reachFrom(const Room& start, std::size_t rooms) {
+    RoomSet reach(rooms);
     std::vector<const Room*> toVisit{&start};
-    reach.rooms.insert(&start);
+    reach.marksOf(&start) |= ROOM_REACHED;
     while (!toVisit.empty()) {
         const Room* room = toVisit.back();
         toVisit.pop_back();
@@ -173,8 +223,10 @@ Reach reachFrom(const Room& start) {
             if (door.target == nullptr) {
                 continue;
             }
-            reach.enteredByDoor.insert(door.target);
-            if (reach.rooms.insert(door.target).second) {
+            std::uint8_t& marks = reach.marksOf(door.target);
+            marks |= ROOM_ENTERED_BY_DOOR;
+            if ((marks & ROOM_REACHED) == 0) {
+                marks |= ROOM_REACHED;
                 toVisit.push_back(door.target);
             }
         }
@@ -183,9 +235,9 @@ Reach reachFrom(const Room& start) {
 }
 
 void checkReach(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                const Reach& reach, std::vector<Finding>& findings) {
+                const RoomSet& reach, std::vector<Finding>& findings) {
     for (const Room* room : rooms) {
-        if (reach.rooms.count(room) == 0) {
+        if (!reach.has(room, ROOM_REACHED)) {
             addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
                        "do mistnosti " + inQuotes(room->name) + " se hrac od startu nedostane");
         }
@@ -210,15 +262,15 @@ void checkGoalItem(const CheckedWorld& world, const Item& item, bool reachable,
 // Every goal the player cannot reach; none at all is a finding of its own. `reach` is nullptr
 // when the world has no start.
 void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                const Reach* reach, std::vector<Finding>& findings) {
+                const RoomSet* reach, std::vector<Finding>& findings) {
     std::vector<Finding> unreachable;
     bool anyGoal = false;
     auto reached = [reach](const Room* room) {
-        return reach == nullptr || reach->rooms.count(room) > 0;
+        return reach == nullptr || reach->has(room, ROOM_REACHED);
     };
     for (const Room* room : rooms) {
         anyGoal = anyGoal || room->isEnd;
-        if (room->isEnd && reach != nullptr && reach->enteredByDoor.count(room) == 0) {
+        if (room->isEnd && reach != nullptr && !reach->has(room, ROOM_ENTERED_BY_DOOR)) {
             addFinding(unreachable, positionOf(world, room), SEVERITY_WARNING,
                        "cilova mistnost " + inQuotes(room->name) +
                            " je nedosazitelna: vyhru prinese jen vstup dvermi a zadne dvere z "
@@ -255,9 +307,9 @@ void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms
 
 }  // namespace
 
-std::unordered_set<const Room*> reachableRooms(const CheckedWorld& world) {
+RoomSet reachableRooms(const CheckedWorld& world) {
     const Room* start = world.hero.room;
-    return start == nullptr ? std::unordered_set<const Room*>{} : reachFrom(*start).rooms;
+    return start == nullptr ? RoomSet{} : reachFrom(*start, 0);
 }
 
 std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world) {
@@ -286,19 +338,20 @@ TextPosition positionOf(const CheckedWorld& world, const Item* item) {
 
 void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) {
     const std::vector<const Room*> rooms = roomsInFileOrder(world);
-    RoomNames known = roomNamesOf(rooms);
+    RoomNames known{rooms, {}, kSuggestionBudget, {}};
     checkStart(world, known, findings);
     checkCurrentLife(world, findings);
+    const NameTable names(rooms);
     for (const Room* room : rooms) {
-        checkDoors(world, *room, known, findings);
+        checkDoors(world, *room, names, known, findings);
     }
-    checkDuplicateNames(world, rooms, findings);
+    checkDuplicateNames(world, rooms, names, findings);
     const Room* start = world.hero.room;
     if (start != nullptr) {
-        const Reach reach = reachFrom(*start);
+        const RoomSet reach = reachFrom(*start, rooms.size());
         checkReach(world, rooms, reach, findings);
         checkGoals(world, rooms, &reach, findings);
-        checkFights(world, rooms, &reach.rooms, findings);
+        checkFights(world, rooms, &reach, findings);
     } else {
         checkGoals(world, rooms, nullptr, findings);
         checkFights(world, rooms, nullptr, findings);

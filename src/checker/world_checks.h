@@ -4,11 +4,11 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "checker/finding.h"
 #include "checker/load_check.h"
+#include "checker/room_set.h"
 
 namespace vrdol {
 
@@ -22,8 +22,9 @@ std::vector<Finding> checkWorld(const CheckedWorld& world);
 // One finding as "FILE:LINE:COLUMN: error: message" (or "warning").
 std::string formatFinding(std::string_view file, const Finding& finding);
 
-// The rooms the player can reach from the start through doors; none when there is no start.
-std::unordered_set<const Room*> reachableRooms(const CheckedWorld& world);
+// The rooms the player can reach from the start through doors (marked ROOM_REACHED); none when
+// there is no start.
+RoomSet reachableRooms(const CheckedWorld& world);
 
 // The rooms of the world in file order (the room list holds them in reverse).
 std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world);

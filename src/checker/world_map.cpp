@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "checker/names.h"
@@ -160,7 +159,7 @@ std::string doorEdges(const std::vector<const Room*>& rooms,
 
 std::string worldMap(const CheckedWorld& world) {
     const std::vector<const Room*> rooms = roomsInFileOrder(world);
-    const std::unordered_set<const Room*> reachable = reachableRooms(world);
+    const RoomSet reachable = reachableRooms(world);
     const Room* start = world.hero.room;
     std::unordered_map<const Room*, std::string> ids;
     std::string dot = "digraph vrdol {\n  node [shape=box];\n";
@@ -170,7 +169,7 @@ std::string worldMap(const CheckedWorld& world) {
         RoomMarks marks;
         marks.start = room == start;
         // Without a start the game refuses the world, and nothing is reachable or not.
-        marks.unreachable = start != nullptr && reachable.count(room) == 0;
+        marks.unreachable = start != nullptr && !reachable.has(room, ROOM_REACHED);
         dot += roomNode(id, *room, marks);
         ids[room] = std::move(id);
     }

@@ -1,0 +1,58 @@
+#include "checker/room_set.h"
+
+namespace vrdol {
+
+namespace {
+
+// A table of at least 64 places, a power of two, at most half full with `rooms` rooms.
+std::size_t tableSizeFor(std::size_t rooms) {
+    std::size_t size = 64;
+    while (size < rooms * 2) {
+        size *= 2;
+    }
+    return size;
+}
+
+}  // namespace
+
+RoomSet::RoomSet(std::size_t expected) : slots_(tableSizeFor(expected)) {}
+
+std::size_t RoomSet::slotOf(const Room* room) const {
+    const std::size_t mask = slots_.size() - 1;
+    const auto address = reinterpret_cast<std::uintptr_t>(room);
+    std::size_t at = static_cast<std::size_t>((address >> 3) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    while (slots_[at].room != nullptr && slots_[at].room != room) {
+        at = (at + 1) & mask;
+    }
+    return at;
+}
+
+void RoomSet::grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+        if (slot.room != nullptr) {
+            slots_[slotOf(slot.room)] = slot;
+        }
+    }
+}
+
+std::uint8_t& RoomSet::marksOf(const Room* room) {
+    std::size_t at = slotOf(room);
+    if (slots_[at].room == nullptr) {
+        if ((used_ + 1) * 2 > slots_.size()) {
+            grow();
+            at = slotOf(room);
+        }
+        slots_[at].room = room;
+        ++used_;
+    }
+    return slots_[at].marks;
+}
+
+bool RoomSet::has(const Room* room, std::uint8_t marks) const {
+    const Slot& slot = slots_[slotOf(room)];
+    return slot.room != nullptr && (slot.marks & marks) == marks;
+}
+
+}  // namespace vrdol
