@@ -13,6 +13,7 @@
 #include "text/text.h"
 #include "world/attributes.h"
 #include "world/loader.h"
+#include "world/room_index.h"
 
 namespace vrdol {
 
@@ -92,6 +93,7 @@ void recordElement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& no
     switch (note.event) {
         case LoadEvent::ROOM:
             world.rooms.add(note.room, {tag.tag.offset, attributeOffset(tag, ATTR_DOORS)});
+            world.roomNames.add(note.room->name, roomNameHash(note.room->name));
             checkAttributes(ELEMENT_ROOM, tag, world.findings);
             checkRoomNames(*note.room, tag, world.findings);
             break;

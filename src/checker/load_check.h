@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checker/finding.h"
+#include "checker/name_table.h"
 #include "world/model.h"
 #include "xml/tag_reader.h"
 
@@ -93,6 +94,7 @@ struct CheckedWorld {
     PlaceIndex<Room, RoomPlace> rooms;
     PlaceIndex<Creature, std::size_t> creatures;
     PlaceIndex<Item, std::size_t> items;
+    NameTable roomNames;  // of the rooms in file order
     HeroPlace heroPlace;
     std::vector<Finding> findings;  // what the loader met, in file order
     // The file as the reader left it: its bytes (kept by the arena) and the lines found so far,

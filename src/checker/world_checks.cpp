@@ -105,76 +105,10 @@ void checkCurrentLife(const CheckedWorld& world, std::vector<Finding>& findings)
     }
 }
 
-// The room names of the world as the game matches them (a-z folded), each with the last room
-// of that name in file order, the one its doors lead to. The folded names are kept one after
-// another and the hashes in the table, so that a lookup never reaches into a room: in a large
-// world the rooms lie far apart in memory.
-class NameTable {
-  public:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-    explicit NameTable(const std::vector<const Room*>& rooms) : slots_(tableSizeFor(rooms.size())) {
-        for (std::size_t i = 0; i < rooms.size(); ++i) {
-            const std::string_view name = rooms[i]->name;
-            const std::size_t hash = roomNameHash(name);
-            Slot& slot = slots_[slotOf(name, hash)];
-            if (slot.last == kNone) {
-                slot.hash = hash;
-                slot.nameAt = names_.size();
-                slot.nameSize = name.size();
-                for (const char c : name) {
-                    names_ += upcaseChar(c);
-                }
-            }
-            if (slot.last != kNone) {
-                namedAgain_.push_back(slot.last);
-            }
-            slot.last = i;
-        }
-        std::sort(namedAgain_.begin(), namedAgain_.end());
-    }
-    // The rooms, in file order, that a later room has the name of.
-    const std::vector<std::size_t>& namedAgain() const { return namedAgain_; }
-    // The index of the last room named `name`, or kNone.
-    std::size_t lastNamed(std::string_view name) const {
-        return slots_[slotOf(name, roomNameHash(name))].last;
-    }
-
-  private:
-    struct Slot {
-        std::size_t hash = 0;
-        std::size_t nameAt = 0;  // where the folded name starts in names_
-        std::size_t nameSize = 0;
-        std::size_t last = kNone;  // kNone: a free slot
-    };
-    static std::size_t tableSizeFor(std::size_t rooms) {
-        std::size_t size = 64;
-        while (size < rooms * 2) {
-            size *= 2;
-        }
-        return size;
-    }
-    std::size_t slotOf(std::string_view name, std::size_t hash) const {
-        const std::size_t mask = slots_.size() - 1;
-        std::size_t at = hash & mask;
-        while (slots_[at].last != kNone &&
-               !(slots_[at].hash == hash &&
-                 sameIgnoringCase(name, std::string_view(names_).substr(slots_[at].nameAt,
-                                                                        slots_[at].nameSize)))) {
-            at = (at + 1) & mask;
-        }
-        return at;
-    }
-
-    std::vector<Slot> slots_;
-    std::string names_;
-    std::vector<std::size_t> namedAgain_;
-};
-
 // True when a door leads where its name says. The game gives a door the room of its name when
 // there is one, so that is the same as a room of that name existing.
 bool doorFindsRoom(const NameTable& names, const Door& door) {
-    return door.target != nullptr && names.lastNamed(door.name) != NameTable::kNone;
+    return door.target != nullptr && names.lastNamed(door.name, door.hash) != NameTable::kNone;
 }
 
 void checkDoors(const CheckedWorld& world, const Room& room, const NameTable& names,
@@ -203,7 +137,7 @@ void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room
                          const NameTable& names, std::vector<Finding>& findings) {
     for (const std::size_t i : names.namedAgain()) {
         const Room* room = rooms[i];
-        const Room* last = rooms[names.lastNamed(room->name)];
+        const Room* last = rooms[names.lastNamed(room->name, roomNameHash(room->name))];
         addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
                    "mistnost " + inQuotes(room->name) + " ma stejne jmeno jako mistnost na " +
                        "radku " + lineOf(positionOf(world, last)) +
@@ -313,11 +247,12 @@ RoomSet reachableRooms(const CheckedWorld& world) {
 }
 
 std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world) {
+    // Every room the loader makes goes into the room list, and has its place kept in file order.
     std::vector<const Room*> rooms;
-    for (const Room& room : world.roomList) {
-        rooms.push_back(&room);
+    rooms.reserve(world.rooms.slots.size());
+    for (const auto& slot : world.rooms.slots) {
+        rooms.push_back(slot.record);
     }
-    std::reverse(rooms.begin(), rooms.end());
     return rooms;
 }
 
@@ -341,9 +276,17 @@ void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) 
     RoomNames known{rooms, {}, kSuggestionBudget, {}};
     checkStart(world, known, findings);
     checkCurrentLife(world, findings);
-    const NameTable names(rooms);
-    for (const Room* room : rooms) {
-        checkDoors(world, *room, names, known, findings);
+    const NameTable& names = world.roomNames;
+    // The table is far beyond the cache in a large world: the places the doors of a room a few
+    // rooms ahead look up are asked for before they are needed.
+    constexpr std::size_t kRoomsAhead = 4;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (i + kRoomsAhead < rooms.size()) {
+            for (const Door& door : rooms[i + kRoomsAhead]->doors) {
+                names.prefetch(door.hash);
+            }
+        }
+        checkDoors(world, *rooms[i], names, known, findings);
     }
     checkDuplicateNames(world, rooms, names, findings);
     const Room* start = world.hero.room;
