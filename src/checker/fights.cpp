@@ -25,31 +25,13 @@ Fighter startingHero(const Hero& hero) {
     return start;
 }
 
-void addUsableBonuses(const ItemList& items, std::int64_t& attack, std::int64_t& str) {
-    for (const Item& item : items) {
-        if (item.put >= Put::HAND) {  // held, worn or drunk
-            attack += item.attack;
-            str += std::max<std::int16_t>(item.str, 0);
-        }
-    }
-}
-
 // The strongest the hero could ever strike: the starting values with the attack and strength
 // bonuses of every item of the world that can be held, worn or drunk, all at once (more than
 // the slots allow, so a creature this hero cannot wound nobody can).
-Fighter strongestHero(const CheckedWorld& world) {
-    std::int64_t attack = world.hero.attack;
-    std::int64_t str = world.hero.str;
-    for (const Room& room : world.roomList) {
-        addUsableBonuses(room.items, attack, str);
-        for (const Creature& creature : room.creatures) {
-            addUsableBonuses(creature.loot, attack, str);
-        }
-    }
-    addUsableBonuses(world.hero.inventory, attack, str);
-    Fighter strongest = startingHero(world.hero);
-    strongest.attack = saturate<std::uint16_t>(attack);
-    strongest.str = saturate<std::int16_t>(str);
+Fighter strongestHero(const Hero& hero, const FightSurvey& survey) {
+    Fighter strongest = startingHero(hero);
+    strongest.attack = saturate<std::uint16_t>(hero.attack + survey.attack);
+    strongest.str = saturate<std::int16_t>(hero.str + survey.str);
     return strongest;
 }
 
@@ -95,18 +77,19 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
 
 }  // namespace
 
-void checkFights(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                 const RoomSet* reachable, std::vector<Finding>& findings) {
+void surveyItem(const Item& item, FightSurvey& survey) {
+    if (item.put >= Put::HAND) {  // held, worn or drunk
+        survey.attack += item.attack;
+        survey.str += std::max<std::int16_t>(item.str, 0);
+    }
+}
+
+void checkFights(const CheckedWorld& world, const FightSurvey& survey,
+                 std::vector<Finding>& findings) {
     const Fighter start = startingHero(world.hero);
-    const Fighter strongest = strongestHero(world);
-    for (const Room* room : rooms) {
-        // A creature the player never meets has its own finding already.
-        if (reachable != nullptr && !reachable->has(room, ROOM_REACHED)) {
-            continue;
-        }
-        for (const Creature& creature : room->creatures) {
-            checkCreature(world, creature, start, strongest, findings);
-        }
+    const Fighter strongest = strongestHero(world.hero, survey);
+    for (const Creature* creature : survey.creatures) {
+        checkCreature(world, *creature, start, strongest, findings);
     }
 }
 

@@ -179,7 +179,8 @@ void checkReach(const CheckedWorld& world, const std::vector<const Room*>& rooms
 }
 
 void checkGoalItem(const CheckedWorld& world, const Item& item, bool reachable,
-                   std::string_view where, std::vector<Finding>& findings) {
+                   std::string_view where, FightSurvey& survey, std::vector<Finding>& findings) {
+    surveyItem(item, survey);
     if (!item.isEnd) {
         return;
     }
@@ -194,15 +195,13 @@ void checkGoalItem(const CheckedWorld& world, const Item& item, bool reachable,
 }
 
 // Every goal the player cannot reach; none at all is a finding of its own. `reach` is nullptr
-// when the world has no start.
+// when the world has no start. The same walk over the records surveys the fights.
 void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                const RoomSet* reach, std::vector<Finding>& findings) {
+                const RoomSet* reach, FightSurvey& survey, std::vector<Finding>& findings) {
     std::vector<Finding> unreachable;
     bool anyGoal = false;
-    auto reached = [reach](const Room* room) {
-        return reach == nullptr || reach->has(room, ROOM_REACHED);
-    };
     for (const Room* room : rooms) {
+        const bool roomReached = reach == nullptr || reach->has(room, ROOM_REACHED);
         anyGoal = anyGoal || room->isEnd;
         if (room->isEnd && reach != nullptr && !reach->has(room, ROOM_ENTERED_BY_DOOR)) {
             addFinding(unreachable, positionOf(world, room), SEVERITY_WARNING,
@@ -212,24 +211,29 @@ void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms
         }
         for (const Item& item : room->items) {
             anyGoal = anyGoal || item.isEnd;
-            checkGoalItem(world, item, reached(room), "lezi v mistnosti", unreachable);
+            checkGoalItem(world, item, roomReached, "lezi v mistnosti", survey, unreachable);
         }
         for (const Creature& creature : room->creatures) {
+            // A creature the player never meets has its own finding already.
+            if (roomReached) {
+                survey.creatures.push_back(&creature);
+            }
             anyGoal = anyGoal || creature.isEnd;
-            if (creature.isEnd && !reached(room)) {
+            if (creature.isEnd && !roomReached) {
                 addFinding(unreachable, positionOf(world, &creature), SEVERITY_WARNING,
                            "cilova potvora " + inQuotes(creature.name) +
                                " je v mistnosti, kam se hrac nedostane");
             }
             for (const Item& item : creature.loot) {
                 anyGoal = anyGoal || item.isEnd;
-                checkGoalItem(world, item, reached(room), "nese potvora v mistnosti", unreachable);
+                checkGoalItem(world, item, roomReached, "nese potvora v mistnosti", survey,
+                              unreachable);
             }
         }
     }
     for (const Item& item : world.hero.inventory) {
         anyGoal = anyGoal || item.isEnd;
-        checkGoalItem(world, item, true, "", unreachable);
+        checkGoalItem(world, item, true, "", survey, unreachable);
     }
     if (!anyGoal) {
         addFinding(findings, kFileStart, SEVERITY_WARNING,
@@ -290,14 +294,15 @@ void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) 
     }
     checkDuplicateNames(world, rooms, names, findings);
     const Room* start = world.hero.room;
+    FightSurvey survey;
     if (start != nullptr) {
         const RoomSet reach = reachFrom(*start, rooms.size());
         checkReach(world, rooms, reach, findings);
-        checkGoals(world, rooms, &reach, findings);
-        checkFights(world, rooms, &reach, findings);
+        checkGoals(world, rooms, &reach, survey, findings);
+        checkFights(world, survey, findings);
     } else {
-        checkGoals(world, rooms, nullptr, findings);
-        checkFights(world, rooms, nullptr, findings);
+        checkGoals(world, rooms, nullptr, survey, findings);
+        checkFights(world, survey, findings);
     }
 }
 
