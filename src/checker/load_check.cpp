@@ -52,7 +52,7 @@ std::string describedClosed(const CheckedWorld& world, const LoadNote& note) {
         return "predmet " + inQuotes(note.item->name) + " z radku " +
                lineOf(positionOf(world, note.item));
     }
-    return "hrdinu z radku " + lineOf(world.heroPlace.lastTag);
+    return "hrdinu z radku " + lineOf(positionAt(world.file, world.heroPlace.lastTag));
 }
 
 // A closing tag closes the innermost open element whatever its name: say so when they differ.
@@ -73,18 +73,18 @@ void checkClosing(CheckedWorld& world, const PlacedTag& tag, const LoadNote& not
 // count when no later HERO tag has its own.
 void keepHero(HeroPlace& hero, const PlacedTag& tag) {
     hero.present = true;
-    hero.lastTag = tag.position();
+    hero.lastTag = tag.tag.offset;
     const AttributeList& list = tag.tag.attributes;
     for (std::size_t i = 0; i < list.count; ++i) {
         const TagAttribute& attribute = list.entries[i];
         const KeywordCode code = attributeCode(attribute.name);
         if (code == ATTR_START) {
             hero.hasStart = true;
-            hero.start = tag.positionOf(attribute);
+            hero.start = attribute.offset;
             hero.startValue = attribute.value;
         } else if (code == ATTR_CURLIVE) {
             hero.hasCurLive = true;
-            hero.curLive = tag.positionOf(attribute);
+            hero.curLive = attribute.offset;
         }
     }
 }

@@ -68,15 +68,15 @@ struct RoomPlace {
     std::size_t doors = 0;
 };
 
-// What the HERO tags say that the checker reads back after the load.
+// What the HERO tags say that the checker reads back after the load; places as offsets.
 struct HeroPlace {
-    bool present = false;   // the file has a HERO tag
-    TextPosition lastTag;   // of the last HERO tag
-    bool hasStart = false;  // some HERO tag has a START
-    TextPosition start;     // the START that counts: the last one of the last tag with one
+    bool present = false;     // the file has a HERO tag
+    std::size_t lastTag = 0;  // of the last HERO tag
+    bool hasStart = false;    // some HERO tag has a START
+    std::size_t start = 0;    // the START that counts: the last one of the last tag with one
     std::string startValue;
     bool hasCurLive = false;  // likewise for CURLIVE
-    TextPosition curLive;
+    std::size_t curLive = 0;
 };
 
 // A world file loaded exactly as the game loads it. It refers into itself, so it is built in

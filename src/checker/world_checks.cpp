@@ -61,14 +61,15 @@ void checkStart(const CheckedWorld& world, RoomNames& known, std::vector<Finding
         return;
     }
     if (!hero.hasStart) {
-        addFinding(findings, hero.lastTag, SEVERITY_ERROR, "HERO nema atribut START" + refusal);
+        addFinding(findings, positionAt(world.file, hero.lastTag), SEVERITY_ERROR,
+                   "HERO nema atribut START" + refusal);
         return;
     }
     const std::string& name = hero.startValue;
     const Room* start = world.hero.room;
     if (start == nullptr) {
         addFinding(
-            findings, hero.start, SEVERITY_ERROR,
+            findings, positionAt(world.file, hero.start), SEVERITY_ERROR,
             "START=" + inQuotes(name) + ": pred prvkem HERO nestoji zadna mistnost" + refusal);
     } else if (!sameName(start->name, name)) {
         std::string message = "START=" + inQuotes(name) +
@@ -80,7 +81,8 @@ void checkStart(const CheckedWorld& world, RoomNames& known, std::vector<Finding
         } else {
             message += roomSuggestion(known, name);
         }
-        addFinding(findings, hero.start, SEVERITY_ERROR, std::move(message));
+        addFinding(findings, positionAt(world.file, hero.start), SEVERITY_ERROR,
+                   std::move(message));
     }
 }
 
@@ -97,10 +99,10 @@ void checkCurrentLife(const CheckedWorld& world, std::vector<Finding>& findings)
         " a skonci po prvnim tahu bez jedineho slova; nove hry se to netyka, ta zacina s plnym "
         "zivotem (LIVE)";
     if (hero.hasCurLive) {
-        addFinding(findings, hero.curLive, SEVERITY_WARNING,
+        addFinding(findings, positionAt(world.file, hero.curLive), SEVERITY_WARNING,
                    "CURLIVE hrdiny neni vetsi nez 0; " + consequence);
     } else {
-        addFinding(findings, hero.lastTag, SEVERITY_WARNING,
+        addFinding(findings, positionAt(world.file, hero.lastTag), SEVERITY_WARNING,
                    "HERO nema atribut CURLIVE; " + consequence);
     }
 }
