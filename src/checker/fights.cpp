@@ -35,29 +35,29 @@ Fighter strongestHero(const Hero& hero, const FightSurvey& survey) {
     return strongest;
 }
 
-std::string agrText(const Creature& creature) {
-    return "(AGR " + std::to_string(creature.agr) + ")";
+std::string agrText(std::uint16_t agr) {
+    return "(AGR " + std::to_string(agr) + ")";
 }
 
-void checkCreature(const CheckedWorld& world, const Creature& creature, const Fighter& start,
-                   const Fighter& strongest, std::vector<Finding>& findings) {
-    const auto position = [&world, &creature] { return positionOf(world, &creature); };
-    const Fighter foe = creatureFighter(creature);
-    const auto subject = [&creature] { return "potvora " + inQuotes(creature.name); };
+void checkCreature(const CheckedWorld& world, const FightSurvey::Foe& creature,
+                   const Fighter& start, const Fighter& strongest, std::vector<Finding>& findings) {
+    const auto position = [&world, &creature] { return positionOf(world, creature.creature); };
+    const Fighter& foe = creature.fighter;
+    const auto name = [&creature] { return inQuotes(creature.creature->name); };
     // A statue nobody fights does no harm; a goal or an attacker nobody can kill does.
-    if ((creature.isEnd || creature.agr > 0) && creature.live >= 0 && !canWound(strongest, foe)) {
-        addFinding(
-            findings, position(), SEVERITY_WARNING,
-            subject() +
-                (creature.isEnd ? " je cil, ale" : " utoci sama " + agrText(creature) + ", ale") +
-                " zabit nejde: hrdina ji nezrani ani se vsemi predmety sveta (jeho "
-                "nejsilnejsi uder nepresahne jeji CON " +
-                std::to_string(creature.con) + ")");
+    if ((creature.isEnd || creature.agr > 0) && foe.life >= 0 && !canWound(strongest, foe)) {
+        addFinding(findings, position(), SEVERITY_WARNING,
+                   "potvora " + name() +
+                       (creature.isEnd ? " je cil, ale"
+                                       : " utoci sama " + agrText(creature.agr) + ", ale") +
+                       " zabit nejde: hrdina ji nezrani ani se vsemi predmety sveta (jeho "
+                       "nejsilnejsi uder nepresahne jeji CON " +
+                       std::to_string(foe.con) + ")");
     }
     if (!fightCanEnd(start, foe)) {
         if (creature.agr > 0) {
             addFinding(findings, position(), SEVERITY_WARNING,
-                       subject() + " utoci sama " + agrText(creature) +
+                       "potvora " + name() + " utoci sama " + agrText(creature.agr) +
                            ", ale jeji boj s hrdinou nema konce: s hodnotami, se kterymi hrdina "
                            "zacina, nezrani on ji ani ona jeho; hra boj hned ukonci (\"Boj nema "
                            "konce, potvora se stahla\") a potvora muze zautocit znovu");
@@ -67,7 +67,7 @@ void checkCreature(const CheckedWorld& world, const Creature& creature, const Fi
     const double exchanges = expectedExchanges(start, foe);
     if (exchanges > kLongFight) {
         addFinding(findings, position(), SEVERITY_WARNING,
-                   "boj s potvorou " + inQuotes(creature.name) +
+                   "boj s potvorou " + name() +
                        " potrva s hodnotami, se kterymi hrdina zacina, v prumeru asi " +
                        std::to_string(std::llround(exchanges)) + " vymen uderu (vic nez " +
                        std::to_string(kLongFight) + "); hra ho po " +
@@ -84,12 +84,17 @@ void surveyItem(const Item& item, FightSurvey& survey) {
     }
 }
 
+void surveyCreature(const Creature& creature, FightSurvey& survey) {
+    survey.creatures.push_back(
+        {&creature, creatureFighter(creature), creature.agr, creature.isEnd});
+}
+
 void checkFights(const CheckedWorld& world, const FightSurvey& survey,
                  std::vector<Finding>& findings) {
     const Fighter start = startingHero(world.hero);
     const Fighter strongest = strongestHero(world.hero, survey);
-    for (const Creature* creature : survey.creatures) {
-        checkCreature(world, *creature, start, strongest, findings);
+    for (const FightSurvey::Foe& creature : survey.creatures) {
+        checkCreature(world, creature, start, strongest, findings);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "actions/fight_odds.h"
 #include "checker/finding.h"
 #include "checker/load_check.h"
 
@@ -13,13 +14,24 @@ namespace vrdol {
 // goals take: the bonuses of every item that can be held, worn or drunk, and the creatures of
 // the rooms the player can reach, in file order of their rooms.
 struct FightSurvey {
+    // What the fights need of a creature, taken while the walk has it at hand; the record
+    // itself is read again only for a finding.
+    struct Foe {
+        const Creature* creature = nullptr;
+        Fighter fighter;
+        std::uint16_t agr = 0;
+        bool isEnd = false;
+    };
     std::int64_t attack = 0;
     std::int64_t str = 0;
-    std::vector<const Creature*> creatures;
+    std::vector<Foe> creatures;
 };
 
 // Adds the bonuses of `item` when it can be held, worn or drunk.
 void surveyItem(const Item& item, FightSurvey& survey);
+
+// Adds `creature` to the creatures whose fights are judged.
+void surveyCreature(const Creature& creature, FightSurvey& survey);
 
 // The fights of the surveyed creatures: creatures that attack or are a goal but can never be
 // killed (even by a hero with the surveyed bonuses all at once), attacks that can never end,

@@ -147,15 +147,37 @@ void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room
     }
 }
 
+// Asks the memory for a room's record, or for its doors, without waiting for them.
+void prefetchRoom(const Room* room) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(room);
+#else
+    (void)room;
+#endif
+}
+
+void prefetchDoors(const Room& room) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(room.doors.data());
+#else
+    (void)room;
+#endif
+}
+
 // The rooms a player can be in (ROOM_REACHED), and those among them entered through a door.
 RoomSet reachFrom(const Room& start, std::size_t rooms) {
     RoomSet reach(rooms);
-    std::vector<const Room*> toVisit{&start};
+    // Breadth first, in the order the rooms are found: each room is asked for from the memory
+    // when it is found, and its doors a few rooms before they are read, so the walk seldom
+    // waits for a room far away in a large world.
+    constexpr std::size_t kDoorsAhead = 8;
+    std::vector<const Room*> found{&start};
     reach.marksOf(&start) |= ROOM_REACHED;
-    while (!toVisit.empty()) {
-        const Room* room = toVisit.back();
-        toVisit.pop_back();
-        for (const Door& door : room->doors) {
+    for (std::size_t next = 0; next < found.size(); ++next) {
+        if (next + kDoorsAhead < found.size()) {
+            prefetchDoors(*found[next + kDoorsAhead]);
+        }
+        for (const Door& door : found[next]->doors) {
             if (door.target == nullptr) {
                 continue;
             }
@@ -163,7 +185,8 @@ RoomSet reachFrom(const Room& start, std::size_t rooms) {
             marks |= ROOM_ENTERED_BY_DOOR;
             if ((marks & ROOM_REACHED) == 0) {
                 marks |= ROOM_REACHED;
-                toVisit.push_back(door.target);
+                prefetchRoom(door.target);
+                found.push_back(door.target);
             }
         }
     }
@@ -218,7 +241,7 @@ void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms
         for (const Creature& creature : room->creatures) {
             // A creature the player never meets has its own finding already.
             if (roomReached) {
-                survey.creatures.push_back(&creature);
+                surveyCreature(creature, survey);
             }
             anyGoal = anyGoal || creature.isEnd;
             if (creature.isEnd && !roomReached) {
