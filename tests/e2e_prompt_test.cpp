@@ -278,6 +278,17 @@ TEST_F(AtThePrompt, CtrlCWhileTypingEndsTheRowAndLeavesTheTerminalAsFound) {
     EXPECT_TRUE(harness::linesAndEcho(game));
 }
 
+// Ctrl-S and Ctrl-Q are control keys like the others, whatever flow control the terminal was
+// found with: typed as their glyphs, they never stop what the game shows.
+TEST_F(AtThePrompt, CtrlSAndCtrlQAreTypedAsTheirGlyphsAndStopNothing) {
+    start([](termios& modes) { modes.c_iflag |= IXON; });
+    newGame();
+    typeAndSee("\x13x\x11", "\u203Cx\u25C4");
+    typeAndSee("\x15l\r", "Jsi v mistnosti ");
+    ASSERT_TRUE(harness::expect(game, kCommandPrompt)) << game.output;
+    quit();
+}
+
 TEST(TypedAhead, AKeyWaitTakesOneKeyAlsoOnATerminalFoundInRawMode) {
     struct Case {
         const char* what;

@@ -181,7 +181,9 @@ void guardTerminal(int input, int output) {
     state.keyModes = state.found;
     state.keyModes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
     state.keyModes.c_lflag |= ISIG;
-    state.keyModes.c_iflag &= ~static_cast<tcflag_t>(INLCR | IGNCR | ISTRIP);
+    // No flow control either: Ctrl-S would stop the screen until Ctrl-Q, a frozen game to a
+    // player; both are typed as the control keys they are.
+    state.keyModes.c_iflag &= ~static_cast<tcflag_t>(INLCR | IGNCR | ISTRIP | IXON);
     state.keyModes.c_iflag |= ICRNL;
     state.keyModes.c_oflag |= OPOST | ONLCR;
     state.keyModes.c_cc[VMIN] = 1;
