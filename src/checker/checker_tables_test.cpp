@@ -1,0 +1,91 @@
+// The checker's flat tables, with more records than a small test world has: places found again
+// across runs of addresses, room names past the table's growth, rooms marked past the set's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "checker/load_check.h"
+#include "checker/name_table.h"
+#include "checker/room_set.h"
+#include "world/room_index.h"
+
+namespace vrdol {
+namespace {
+
+TEST(CheckerTables, PlacesAreFoundAcrossRunsOfAddresses) {
+    std::vector<Item> items(300);
+    // Three runs of rising addresses, the last run overlapping the first, as blocks of an
+    // arena may lie anywhere in memory; then one record added again.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 200; i < 300; ++i) {
+        order.push_back(i);
+    }
+    for (std::size_t i = 0; i < 100; i += 2) {
+        order.push_back(i);
+    }
+    for (std::size_t i = 1; i < 200; i += 2) {
+        order.push_back(i);
+    }
+    for (std::size_t i = 100; i < 200; i += 2) {
+        order.push_back(i);
+    }
+    PlaceIndex<Item, std::size_t> places;
+    for (const std::size_t i : order) {
+        places.add(&items[i], i * 10);
+    }
+    places.add(&items[150], 7);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::size_t* place = places.find(&items[i]);
+        ASSERT_NE(place, nullptr) << i;
+        EXPECT_EQ(*place, i == 150 ? 7 : i * 10) << i;
+    }
+    const Item stranger;
+    EXPECT_EQ(places.find(&stranger), nullptr);
+}
+
+TEST(CheckerTables, RoomNamesKeepTheLastRoomOfEachNameAsTheTableGrows) {
+    NameTable names;
+    std::vector<std::string> added;
+    for (int i = 0; i < 500; ++i) {
+        added.push_back("Sklep_" + std::to_string(i));
+    }
+    added.push_back("SKLEP_7");  // a-z folded: the same name as room 7
+    added.push_back("sklep_499");
+    added.push_back("Sklep_7");
+    for (const std::string& name : added) {
+        names.add(name, roomNameHash(name));
+    }
+    for (int i = 0; i < 500; ++i) {
+        const std::string name = "sKLEP_" + std::to_string(i);
+        const std::size_t expected = i == 7 ? 502 : i == 499 ? 501 : static_cast<std::size_t>(i);
+        EXPECT_EQ(names.lastNamed(name, roomNameHash(name)), expected) << name;
+    }
+    EXPECT_EQ(names.namedAgain(), (std::vector<std::size_t>{7, 499, 500}));
+    // Letters beyond ASCII have no case, and a name must match whole.
+    names.add("V\xC4\x9A\xC5\xBD", roomNameHash("V\xC4\x9A\xC5\xBD"));
+    EXPECT_EQ(names.lastNamed("v\xC4\x9B\xC5\xBE", roomNameHash("v\xC4\x9B\xC5\xBE")),
+              NameTable::kNone);
+    EXPECT_EQ(names.lastNamed("Sklep_", roomNameHash("Sklep_")), NameTable::kNone);
+    EXPECT_EQ(NameTable().lastNamed("Sklep_1", roomNameHash("Sklep_1")), NameTable::kNone);
+}
+
+TEST(CheckerTables, RoomsKeepTheirMarksAsTheSetGrows) {
+    std::vector<Room> rooms(1000);
+    RoomSet set;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        set.marksOf(&rooms[i]) |= i % 3 == 0 ? ROOM_REACHED : ROOM_ENTERED_BY_DOOR;
+    }
+    set.marksOf(&rooms[3]) |= ROOM_ENTERED_BY_DOOR;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        EXPECT_EQ(set.has(&rooms[i], ROOM_REACHED), i % 3 == 0) << i;
+        EXPECT_EQ(set.has(&rooms[i], ROOM_ENTERED_BY_DOOR), i % 3 != 0 || i == 3) << i;
+    }
+    EXPECT_TRUE(set.has(&rooms[3], ROOM_REACHED | ROOM_ENTERED_BY_DOOR));
+    const Room stranger;
+    EXPECT_FALSE(set.has(&stranger, 0));
+}
+
+}  // namespace
+}  // namespace vrdol
