@@ -17,6 +17,15 @@ LineSetup lineAfterPrompt(WordWrapper& wrapper, int width, const LineOptions& op
     return setup;
 }
 
+std::string acceptLine(const LineEditor& editor, const LineOptions& options, WordWrapper& wrapper,
+                       std::vector<std::string>& history) {
+    restartRow(wrapper, 0);
+    if (options.history) {
+        keepInHistory(history, editor.line);
+    }
+    return editor.line;
+}
+
 void keepInHistory(std::vector<std::string>& history, const std::string& line) {
     if (line.empty() || (!history.empty() && history.back() == line)) {
         return;

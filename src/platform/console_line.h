@@ -21,6 +21,11 @@ inline constexpr std::size_t kHistoryMax = 1000;
 LineSetup lineAfterPrompt(WordWrapper& wrapper, int width, const LineOptions& options,
                           const std::vector<std::string>& history, std::string& screen);
 
+// The line `editor` ended with Enter, as the game gets it: the wrapper's next row starts at its
+// first column, and the line is kept in `history` when `options` ask for one.
+std::string acceptLine(const LineEditor& editor, const LineOptions& options, WordWrapper& wrapper,
+                       std::vector<std::string>& history);
+
 // Keeps `line` at the end of `history`: an empty line, or one equal to the last kept, adds
 // nothing; beyond kHistoryMax lines the oldest goes.
 void keepInHistory(std::vector<std::string>& history, const std::string& line);

@@ -34,6 +34,24 @@ TEST(LineAfterPrompt, StartsAfterThePromptOrOnTheNextRowWhenItFilledItsRow) {
     }
 }
 
+TEST(AcceptLine, StartsTheNextRowAndKeepsTheLineOnlyWhereThePromptHasHistory) {
+    for (const bool withHistory : {false, true}) {
+        WordWrapper wrapper = startWrapper(80);
+        wrapper.column = 12;  // after the prompt and the typed line
+        LineEditor editor = startLine(LineSetup{});
+        editor.line = "jdi Kovarna";
+        std::vector<std::string> history{"l"};
+        LineOptions options;
+        options.history = withHistory;
+        EXPECT_EQ(acceptLine(editor, options, wrapper, history), "jdi Kovarna");
+        EXPECT_EQ(wrapper.column, 0);
+        const std::vector<std::string> kept = withHistory
+                                                  ? std::vector<std::string>{"l", "jdi Kovarna"}
+                                                  : std::vector<std::string>{"l"};
+        EXPECT_EQ(history, kept);
+    }
+}
+
 TEST(KeepInHistory, SkipsEmptyAndRepeatedLinesAndDropsTheOldest) {
     std::vector<std::string> history;
     for (const char* line : {"l", "", "l", "jdi sever", "l"}) {

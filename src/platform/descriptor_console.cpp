@@ -242,12 +242,9 @@ std::optional<std::string> DescriptorConsole::editLineHere(const LineOptions& op
             flush();
             return std::nullopt;
         }
-        restartRow(wrapper_, 0);
+        std::string line = acceptLine(editor, options, wrapper_, history_);
         flush();
-        if (options.history) {
-            keepInHistory(history_, editor.line);
-        }
-        return editor.line;
+        return line;
     }
 }
 

@@ -349,12 +349,9 @@ std::optional<std::string> WindowsConsole::editLineHere(const LineOptions& optio
             flush();
             return std::nullopt;
         }
-        restartRow(wrapper_, 0);
+        std::string line = acceptLine(editor, options, wrapper_, history_);
         flush();
-        if (options.history) {
-            keepInHistory(history_, editor.line);
-        }
-        return editor.line;
+        return line;
     }
 }
 

@@ -136,11 +136,7 @@ std::optional<std::string> WebConsole::readLineWith(const LineOptions& options) 
                 return std::nullopt;
             }
             if (status == EditStatus::DONE) {
-                restartRow(wrapper_, 0);
-                if (options.history) {
-                    keepInHistory(history_, editor.line);
-                }
-                return editor.line;
+                return acceptLine(editor, options, wrapper_, history_);
             }
         }
     }
