@@ -82,13 +82,15 @@ def check_tree(root: pathlib.Path) -> list[str]:
     return faults
 
 
-def main(argv: list[str]) -> int:
+def run(check, argv: list[str]) -> int:
+    """Runs `check` on the tree that argv names (this repository by default), prints each fault
+    and gives the exit code: 1 when there is any, else 0."""
     root = pathlib.Path(argv[1]) if len(argv) > 1 else pathlib.Path(__file__).resolve().parents[2]
-    faults = check_tree(root)
+    faults = check(root)
     for fault in faults:
         print(fault)
     return 1 if faults else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(check_tree, sys.argv))

@@ -11,11 +11,11 @@ any; exits with 0 and prints nothing when the tree is clean.
 Usage: check_units.py [ROOT]   (ROOT: the repository, by default the one this script is in)
 """
 import pathlib
-import re
 import sys
 
+from check_layers import INCLUDE, run
+
 SYSTEMS = ("_posix", "_windows")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
 
 def is_unit(path: pathlib.Path) -> bool:
@@ -48,13 +48,5 @@ def check_tree(root: pathlib.Path) -> list[str]:
     return faults
 
 
-def main(argv: list[str]) -> int:
-    root = pathlib.Path(argv[1]) if len(argv) > 1 else pathlib.Path(__file__).resolve().parents[2]
-    faults = check_tree(root)
-    for fault in faults:
-        print(fault)
-    return 1 if faults else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(check_tree, sys.argv))
