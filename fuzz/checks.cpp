@@ -123,8 +123,8 @@ void checkTranscript(std::string_view transcript) {
     }
 }
 
-void checkTagLimits(const Tag& tag) {
-    require(tag.text.size() <= 255, "text before a tag longer than 255");
+void checkTagLimits(DataFile& file, const Tag& tag) {
+    require(tagText(file, tag).size() <= 255, "text before a tag longer than 255");
     require(tag.name.size() <= (tag.kind == TagKind::CLOSE ? 254u : 255u), "tag name too long");
     require(tag.kind <= TagKind::EMPTY, "tag kind out of range");
     require(tag.attributes.count <= kMaxAttributes, "more than ten attributes kept");

@@ -17,7 +17,7 @@ void require(bool holds, const char* what);
 void checkTranscript(std::string_view transcript);
 
 // Every text of the tag is within the reader's limits, and it has at most ten attributes.
-void checkTagLimits(const Tag& tag);
+void checkTagLimits(DataFile& file, const Tag& tag);
 
 // The world in `game` is whole: every list ends; no room, creature or item is held by two
 // lists or slots; every door leads to a room of the list; while there are rooms, the

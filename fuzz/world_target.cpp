@@ -26,7 +26,7 @@ void readEveryTag(std::string_view bytes) {
     Tag tag;
     std::size_t tags = 0;
     while (readTag(file, tag)) {
-        checkTagLimits(tag);
+        checkTagLimits(file, tag);
         ++tags;
         // Every tag takes at least its "<" and the character after it.
         require(tags * 2 <= bytes.size(), "more tags than the input can hold");

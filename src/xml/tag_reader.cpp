@@ -264,7 +264,8 @@ bool readTag(DataFile& file, Tag& tag) {
             endInput(file);
             return false;
         }
-        tag.text = joined(file.input, textStart, open, kTextMax, file.scratch.text);
+        tag.textFrom = textStart;
+        tag.textTo = open;
         tag.offset = open;
         file.at = open + 1;
         first = nextByte(file);
@@ -279,6 +280,10 @@ bool readTag(DataFile& file, Tag& tag) {
         file.cutTag = tag.offset;
     }
     return false;
+}
+
+std::string_view tagText(DataFile& file, const Tag& tag) {
+    return joined(file.input, tag.textFrom, tag.textTo, kTextMax, file.scratch.text);
 }
 
 }  // namespace vrdol

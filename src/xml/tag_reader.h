@@ -1,7 +1,7 @@
 // Reading a world file as a stream of tags: one tag with its attributes per call, scanned from
 // the bytes in place. Names, values and texts are views into the input, or, for a text that
 // runs over a line end, into the reader's own scratch; either way they stay valid only until
-// the next readTag or open on the same DataFile.
+// the next readTag, tagText or open on the same DataFile.
 #pragma once
 
 #include <array>
@@ -37,9 +37,11 @@ struct Tag {
     std::string_view name;  // letter case kept
     TagKind kind = TagKind::OPEN;
     AttributeList attributes;
-    // What stood before the "<" since the previous tag (or since the character after a "<"
-    // that was passed over), line ends removed, at most 255 bytes.
-    std::string_view text;
+    // Where the text before the "<" stands in the input: from the previous tag's end (or from
+    // the character after a "<" that was passed over) up to this tag's "<". Only tagText joins
+    // it, as nothing but a few callers ever look at it.
+    std::size_t textFrom = 0;
+    std::size_t textTo = 0;
     std::size_t offset = 0;  // of the tag's "<" in the input
 };
 
@@ -49,5 +51,9 @@ struct Tag {
 // but its offset, which is the malformed tag's. When the input ends inside a tag,
 // `file.cutTag` holds that tag's offset.
 bool readTag(DataFile& file, Tag& tag);
+
+// The text that stood before `tag`, the last tag read from `file`: line ends removed, at most
+// 255 bytes; valid until the next readTag, tagText or open on `file`.
+std::string_view tagText(DataFile& file, const Tag& tag);
 
 }  // namespace vrdol

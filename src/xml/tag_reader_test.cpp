@@ -13,7 +13,7 @@ namespace vrdol {
 namespace {
 
 // One tag as a line: kind, [name], [attribute]=[value]..., "+n ignored", text[...].
-std::string describe(const Tag& tag) {
+std::string describe(DataFile& file, const Tag& tag) {
     static const char* const kKinds[] = {"open", "close", "empty"};
     std::string out =
         std::string(kKinds[static_cast<int>(tag.kind)]) + " [" + std::string(tag.name) + "]";
@@ -24,8 +24,9 @@ std::string describe(const Tag& tag) {
     if (tag.attributes.ignored > 0) {
         out += " +" + std::to_string(tag.attributes.ignored) + " ignored";
     }
-    if (!tag.text.empty()) {
-        out += " text[" + std::string(tag.text) + "]";
+    const std::string_view text = tagText(file, tag);
+    if (!text.empty()) {
+        out += " text[" + std::string(text) + "]";
     }
     return out;
 }
@@ -35,7 +36,7 @@ std::vector<std::string> readAll(DataFile& file) {
     std::vector<std::string> tags;
     Tag tag;
     while (readTag(file, tag)) {
-        tags.push_back(describe(tag));
+        tags.push_back(describe(file, tag));
     }
     tags.push_back(file.malformed ? "malformed" : "end");
     return tags;
@@ -208,18 +209,20 @@ TEST(TagReader, CutsEachTextToItsLimit) {
         std::string before;
         std::string after;
         std::size_t limit;
-        std::string_view (*kept)(const Tag&);
+        std::string_view (*kept)(DataFile&, const Tag&);
     };
     const Field fields[] = {
-        {"text", "", "<A>", 255, [](const Tag& t) -> std::string_view { return t.text; }},
-        {"opening name", "<", ">", 255, [](const Tag& t) -> std::string_view { return t.name; }},
+        {"text", "", "<A>", 255, [](DataFile& f, const Tag& t) { return tagText(f, t); }},
+        {"opening name", "<", ">", 255,
+         [](DataFile&, const Tag& t) -> std::string_view { return t.name; }},
         {"self-closing name", "<", " />", 255,
-         [](const Tag& t) -> std::string_view { return t.name; }},
-        {"closing name", "</", ">", 254, [](const Tag& t) -> std::string_view { return t.name; }},
+         [](DataFile&, const Tag& t) -> std::string_view { return t.name; }},
+        {"closing name", "</", ">", 254,
+         [](DataFile&, const Tag& t) -> std::string_view { return t.name; }},
         {"attribute name", "<A ", "=\"v\">", 255,
-         [](const Tag& t) -> std::string_view { return t.attributes.entries[0].name; }},
+         [](DataFile&, const Tag& t) -> std::string_view { return t.attributes.entries[0].name; }},
         {"attribute value", "<A B=\"", "\">", 254,
-         [](const Tag& t) -> std::string_view { return t.attributes.entries[0].value; }},
+         [](DataFile&, const Tag& t) -> std::string_view { return t.attributes.entries[0].value; }},
     };
     for (const Field& field : fields) {
         for (const std::size_t length : {field.limit, field.limit + 1, std::size_t{300}}) {
@@ -228,7 +231,7 @@ TEST(TagReader, CutsEachTextToItsLimit) {
             openDataStream(file, in);
             Tag tag;
             ASSERT_TRUE(readTag(file, tag)) << field.what << " " << length;
-            EXPECT_EQ(field.kept(tag), std::string(field.limit, 'x'))
+            EXPECT_EQ(field.kept(file, tag), std::string(field.limit, 'x'))
                 << field.what << " " << length;
             ASSERT_TRUE(readTag(file, tag)) << field.what << " " << length;
             EXPECT_EQ(tag.name, "NEXT") << field.what << " " << length;
@@ -243,7 +246,7 @@ TEST(TagReader, StreamsAHugeSingleLine) {
     openDataStream(file, in);
     Tag tag;
     ASSERT_TRUE(readTag(file, tag));
-    EXPECT_EQ(tag.text, std::string(255, 'x'));
+    EXPECT_EQ(tagText(file, tag), std::string(255, 'x'));
     ASSERT_EQ(tag.attributes.count, 1u);
     EXPECT_EQ(tag.attributes.entries[0].value, std::string(254, 'y'));
     EXPECT_EQ(positionAt(file, tag.offset).column, huge + 1);
@@ -363,7 +366,7 @@ TEST(TagReader, OpensWorldFilesAndRefusesWhatIsNoFile) {
     // Opening another file starts over at its beginning, with positions counted afresh.
     ASSERT_TRUE(openDataFile(file, second));
     ASSERT_TRUE(readTag(file, tag));
-    EXPECT_EQ(describe(tag), "open [HERO/] text[  ]");
+    EXPECT_EQ(describe(file, tag), "open [HERO/] text[  ]");
     EXPECT_EQ(positionAt(file, tag.offset).line, 2u);
     EXPECT_EQ(positionAt(file, tag.offset).column, 3u);
 
