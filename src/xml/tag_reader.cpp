@@ -1,10 +1,14 @@
-// The tag reader: one pass over the bytes with an index, each text handed out as a view where
-// it stands. Only a text that runs over a line end is joined, into the reader's scratch.
+// The tag reader: one pass over the bytes with pointers, each text handed out as a view where
+// it stands. Every scan for the byte that ends a text also stops at a CR, so a text is looked
+// at once; only a text that runs over a line end is scanned again and joined, into the
+// reader's scratch.
 #include "xml/tag_reader.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 #include <string>
+
+#include "xml/byte_scan.h"
 
 namespace vrdol {
 namespace {
@@ -17,21 +21,41 @@ constexpr std::size_t kClosingNameMax = 254;
 constexpr std::size_t kAttributeNameMax = 255;
 constexpr std::size_t kValueMax = 254;
 
-// What nextByte and the scans give once the input is exhausted.
+// What the scans give once the input is exhausted.
 constexpr int kEndOfInput = -1;
 
-bool isWhitespace(int c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+// The classes of bytes the reader tells apart a byte at a time, one bit each.
+enum ByteClass : std::uint8_t {
+    SPACE = 1,       // passed between attributes: tab, LF, CR, space
+    STARTS_TAG = 2,  // may follow "<" in a tag: ASCII letters, digits and "/"
+};
+
+constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (const unsigned char c : {'\t', '\n', '\r', ' '}) {
+        classes[c] |= SPACE;
+    }
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            c == '/') {
+            classes[static_cast<std::size_t>(c)] |= STARTS_TAG;
+        }
+    }
+    return classes;
+}();
+
+bool isA(char c, ByteClass byteClass) {
+    return (kByteClasses[static_cast<unsigned char>(c)] & byteClass) != 0;
 }
 
-// True for the characters that may follow "<" in a tag: ASCII letters, digits and "/".
-bool startsTag(int c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/';
-}
+// The reader's place as a pointer, and the input's bounds.
+struct Cursor {
+    const char* begin;
+    const char* end;
+};
 
-// The bytes that end a tag name: whitespace and ">".
-bool endsName(char c) {
-    return c == ' ' || c == '>' || c == '\n' || c == '\t';
+Cursor cursorOf(const DataFile& file) {
+    return {file.input.data(), file.input.data() + file.input.size()};
 }
 
 int endInput(DataFile& file) {
@@ -40,147 +64,147 @@ int endInput(DataFile& file) {
     return kEndOfInput;
 }
 
-// Steps over the line ends at the reader's place: a CR, and a LF right after it.
-void skipLineEnds(DataFile& file) {
-    const std::string_view input = file.input;
-    while (file.at < input.size() && input[file.at] == '\r') {
-        ++file.at;
-        if (file.at < input.size() && input[file.at] == '\n') {
-            ++file.at;
+// Steps over the line ends at `at`: a CR, and a LF right after it.
+const char* skipLineEnds(const char* at, const char* end) {
+    while (at < end && *at == '\r') {
+        ++at;
+        if (at < end && *at == '\n') {
+            ++at;
         }
     }
+    return at;
 }
 
 // The next character of the stream (line ends removed), or kEndOfInput.
 int nextByte(DataFile& file) {
-    skipLineEnds(file);
-    if (file.at == file.input.size()) {
+    const Cursor input = cursorOf(file);
+    const char* at = skipLineEnds(input.begin + file.at, input.end);
+    if (at == input.end) {
         return endInput(file);
     }
-    return static_cast<unsigned char>(file.input[file.at++]);
+    file.at = static_cast<std::size_t>(at + 1 - input.begin);
+    return static_cast<unsigned char>(*at);
 }
 
-// Most texts are a few bytes long, where a loop of our own beats the call of a library scan;
-// longer ones are left to memchr, which takes many bytes at a time.
-constexpr std::size_t kShortScan = 16;
-
-// True when a CR stands among the `size` bytes at `at`.
-bool holdsCr(const char* at, std::size_t size) {
-    if (size <= kShortScan) {
-        for (std::size_t i = 0; i < size; ++i) {
-            if (at[i] == '\r') {
-                return true;
-            }
-        }
-        return false;
-    }
-    return std::memchr(at, '\r', size) != nullptr;
+// The first `limit` bytes of [from, to), which hold no CR, as a view.
+std::string_view viewOf(const char* from, const char* to, std::size_t limit) {
+    return {from, std::min(static_cast<std::size_t>(to - from), limit)};
 }
 
 // The first `limit` characters of the stream's bytes in [from, to) with their line ends
-// removed: a view when no CR falls among them, else joined into `scratch`.
-std::string_view joined(std::string_view input, std::size_t from, std::size_t to, std::size_t limit,
-                        std::string& scratch) {
-    const std::size_t reach = std::min(to, from + limit);
-    const char* bytes = input.data();
-    if (!holdsCr(bytes + from, reach - from)) {
-        return input.substr(from, reach - from);
+// removed: a view when no CR falls among the first `limit` bytes, else joined into `scratch`.
+std::string_view joined(const char* from, const char* to, std::size_t limit, std::string& scratch) {
+    const char* reach = from + std::min(static_cast<std::size_t>(to - from), limit);
+    if (findAny<'\r'>(from, reach) == reach) {
+        return {from, static_cast<std::size_t>(reach - from)};
     }
     scratch.clear();
-    for (std::size_t i = from; i < to && scratch.size() < limit; ++i) {
-        if (bytes[i] == '\r') {
-            if (i + 1 < to && bytes[i + 1] == '\n') {
-                ++i;
+    for (const char* at = from; at < to && scratch.size() < limit; ++at) {
+        if (*at == '\r') {
+            if (at + 1 < to && at[1] == '\n') {
+                ++at;
             }
         } else {
-            scratch += bytes[i];
+            scratch += *at;
         }
     }
     return scratch;
 }
 
-// The index of the first `c` at or after `from`, or the input's size.
-std::size_t find(std::string_view input, std::size_t from, char c) {
-    const std::size_t shortEnd = std::min(input.size(), from + kShortScan);
-    for (std::size_t i = from; i < shortEnd; ++i) {
-        if (input[i] == c) {
-            return i;
+// Reads from `from` up to the next `Stop`, which is consumed: `out` gets the first `limit`
+// characters before it. False at the end of input. `joinedOut` tells whether `out` went
+// into `scratch`.
+template <char Stop>
+bool readUpTo(DataFile& file, const char* from, std::string_view& out, std::size_t limit,
+              std::string& scratch, bool& joinedOut) {
+    const Cursor input = cursorOf(file);
+    const char* found = findAny<Stop, '\r'>(from, input.end);
+    if (found != input.end && *found == Stop) {
+        out = viewOf(from, found, limit);
+        joinedOut = false;
+    } else {
+        found = findAny<Stop>(found, input.end);  // a CR came first: the slow way
+        if (found == input.end) {
+            endInput(file);
+            return false;
         }
+        out = joined(from, found, limit, scratch);
+        joinedOut = out.data() != from;
     }
-    if (shortEnd == input.size()) {
-        return input.size();
-    }
-    const void* found = std::memchr(input.data() + shortEnd, c, input.size() - shortEnd);
-    return found == nullptr
-               ? input.size()
-               : static_cast<std::size_t>(static_cast<const char*>(found) - input.data());
-}
-
-// Reads from the reader's place up to the next `stop`, which is consumed: `out` gets the
-// first `limit` characters before it. False at the end of input.
-bool readUpTo(DataFile& file, char stop, std::string_view& out, std::size_t limit,
-              std::string& scratch) {
-    const std::size_t from = file.at;
-    const std::size_t found = find(file.input, from, stop);
-    if (found == file.input.size()) {
-        endInput(file);
-        return false;
-    }
-    out = joined(file.input, from, found, limit, scratch);
-    file.at = found + 1;
+    file.at = static_cast<std::size_t>(found + 1 - input.begin);
     return true;
 }
 
+// The room an attribute is read into.
+struct AttributeSlot {
+    TagAttribute& entry;
+    std::string& nameScratch;
+    std::string& valueScratch;
+};
+
 // Reads the rest of one attribute whose first character stands at the reader's place - 1: the
 // name up to "=", then, after whatever stands before the next quote, the value up to the quote
-// after it.
-bool readAttribute(DataFile& file, TagAttribute& entry, std::string& nameScratch,
-                   std::string& valueScratch) {
-    const std::size_t start = file.at - 1;
+// after it. False at the end of input; `valueJoined` tells whether the value went into
+// its scratch.
+bool readAttribute(DataFile& file, const AttributeSlot& slot, bool& valueJoined) {
+    const Cursor input = cursorOf(file);
+    const char* start = input.begin + file.at - 1;
     // The search for "=" starts after the first character, so a first "=" stays in the name.
-    const std::size_t equals = find(file.input, file.at, '=');
-    if (equals == file.input.size()) {
-        endInput(file);
-        return false;
+    const char* equals = findAnyBytewise<'=', '\r'>(start + 1, input.end);
+    if (equals != input.end && *equals == '=') {
+        slot.entry.name = viewOf(start, equals, kAttributeNameMax);
+    } else {
+        equals = findAny<'='>(equals, input.end);  // a CR came first: the slow way
+        if (equals == input.end) {
+            endInput(file);
+            return false;
+        }
+        slot.entry.name = joined(start, equals, kAttributeNameMax, slot.nameScratch);
     }
-    entry.name = joined(file.input, start, equals, kAttributeNameMax, nameScratch);
-    entry.offset = start;
-    const std::size_t open = find(file.input, equals + 1, '"');
-    if (open == file.input.size()) {
-        endInput(file);
-        return false;
+    slot.entry.offset = static_cast<std::size_t>(start - input.begin);
+    const char* open = equals + 1;
+    if (open == input.end || *open != '"') {
+        open = findAny<'"'>(open, input.end);
+        if (open == input.end) {
+            endInput(file);
+            return false;
+        }
     }
-    file.at = open + 1;
-    return readUpTo(file, '"', entry.value, kValueMax, valueScratch);
+    return readUpTo<'"'>(file, open + 1, slot.entry.value, kValueMax, slot.valueScratch,
+                         valueJoined);
 }
 
 // Reads the attributes after a tag name that ended at whitespace, up to the "/" or ">" that
 // ends them, and returns that character, or kEndOfInput. Attributes after the tenth are read
 // in full, so the tag still parses, and only counted.
 int readAttributes(DataFile& file, AttributeList& list) {
-    const std::string_view input = file.input;
+    const Cursor input = cursorOf(file);
     for (;;) {
         // Whitespace and line ends between attributes are passed alike.
-        while (file.at < input.size() && isWhitespace(input[file.at])) {
-            ++file.at;
+        const char* at = input.begin + file.at;
+        while (at < input.end && isA(*at, SPACE)) {
+            ++at;
         }
-        if (file.at == input.size()) {
+        if (at == input.end) {
             return endInput(file);
         }
-        const char c = input[file.at++];
+        const char c = *at++;
+        file.at = static_cast<std::size_t>(at - input.begin);
         if (c == '/' || c == '>') {
             return c;
         }
         bool complete = false;
+        bool valueJoined = false;
         if (list.count < kMaxAttributes) {
             const std::size_t n = list.count++;
-            complete = readAttribute(file, list.entries[n], file.scratch.attributeNames[n],
-                                     file.scratch.values[n]);
+            complete = readAttribute(
+                file, {list.entries[n], file.scratch.attributeNames[n], file.scratch.values[n]},
+                valueJoined);
         } else {
             ++list.ignored;
             TagAttribute unused;
             std::string drop;
-            complete = readAttribute(file, unused, drop, drop);
+            complete = readAttribute(file, {unused, drop, drop}, valueJoined);
         }
         if (!complete) {
             return kEndOfInput;
@@ -207,31 +231,47 @@ bool readTagEnd(DataFile& file, Tag& tag) {
     return true;
 }
 
-// Reads an opening or self-closing tag's name, whose first character stands at the reader's
-// place - 1, up to the whitespace or ">" that ends it (consumed); returns that, or kEndOfInput.
-int readName(DataFile& file, Tag& tag) {
-    const std::string_view input = file.input;
-    const std::size_t start = file.at - 1;
-    std::size_t at = file.at;
-    while (at < input.size() && !endsName(input[at])) {
+// The end of a tag name that runs over a line end, from the CR at `at`: the whitespace or ">"
+// that ends it, or `end`.
+const char* findNameEndOverLineEnds(const char* at, const char* end) {
+    while (at < end && !(*at == ' ' || *at == '>' || *at == '\n' || *at == '\t')) {
         // A CR is a line end, and so is a LF right after it: the name runs on over them.
-        if (input[at] == '\r' && at + 1 < input.size() && input[at + 1] == '\n') {
+        if (*at == '\r' && at + 1 < end && at[1] == '\n') {
             ++at;
         }
         ++at;
     }
-    if (at == input.size()) {
-        return endInput(file);
+    return at;
+}
+
+// Reads an opening or self-closing tag's name, whose first character stands at the reader's
+// place - 1, up to the whitespace or ">" that ends it (consumed); returns that, or kEndOfInput.
+int readName(DataFile& file, Tag& tag) {
+    const Cursor input = cursorOf(file);
+    const char* start = input.begin + file.at - 1;
+    const char* at = findAnyBytewise<' ', '>', '\n', '\t', '\r'>(start + 1, input.end);
+    if (at != input.end && *at == '\r') {
+        at = findNameEndOverLineEnds(at, input.end);
+        if (at == input.end) {
+            return endInput(file);
+        }
+        tag.name = joined(start, at, kTagNameMax, file.scratch.name);
+    } else {
+        if (at == input.end) {
+            return endInput(file);
+        }
+        tag.name = viewOf(start, at, kTagNameMax);
     }
-    tag.name = joined(input, start, at, kTagNameMax, file.scratch.name);
-    file.at = at + 1;
-    return static_cast<unsigned char>(input[at]);
+    file.at = static_cast<std::size_t>(at + 1 - input.begin);
+    return static_cast<unsigned char>(*at);
 }
 
 // Reads the rest of a tag whose first character after "<" was `first`, a letter, digit or "/".
 bool readTagFrom(DataFile& file, Tag& tag, int first) {
     if (first == '/') {
-        if (!readUpTo(file, '>', tag.name, kClosingNameMax, file.scratch.name)) {
+        bool nameJoined = false;
+        if (!readUpTo<'>'>(file, file.input.data() + file.at, tag.name, kClosingNameMax,
+                           file.scratch.name, nameJoined)) {
             return false;
         }
         tag.kind = TagKind::CLOSE;
@@ -248,6 +288,32 @@ bool readTagFrom(DataFile& file, Tag& tag, int first) {
     return readTagEnd(file, tag);
 }
 
+// Finds the next "<" that starts a tag, passing over any other "<" with the character after
+// it, and leaves the reader after the character that follows the "<"; returns that character,
+// or kEndOfInput.
+int findTagStart(DataFile& file, Tag& tag) {
+    const Cursor input = cursorOf(file);
+    const char* at = input.begin + file.at;
+    for (;;) {
+        const char* open = findAny<'<'>(at, input.end);
+        if (open == input.end) {
+            return endInput(file);
+        }
+        tag.textFrom = static_cast<std::size_t>(at - input.begin);
+        tag.textTo = static_cast<std::size_t>(open - input.begin);
+        tag.offset = tag.textTo;
+        at = skipLineEnds(open + 1, input.end);
+        if (at == input.end) {
+            return endInput(file);
+        }
+        const char first = *at++;
+        if (isA(first, STARTS_TAG)) {
+            file.at = static_cast<std::size_t>(at - input.begin);
+            return static_cast<unsigned char>(first);
+        }
+    }
+}
+
 }  // namespace
 
 bool readTag(DataFile& file, Tag& tag) {
@@ -256,23 +322,10 @@ bool readTag(DataFile& file, Tag& tag) {
     tag.name = {};
     tag.attributes.count = 0;
     tag.attributes.ignored = 0;
-    int first = kEndOfInput;
-    do {  // a "<" that starts no tag is passed over, with the character after it
-        const std::size_t textStart = file.at;
-        const std::size_t open = find(file.input, textStart, '<');
-        if (open == file.input.size()) {
-            endInput(file);
-            return false;
-        }
-        tag.textFrom = textStart;
-        tag.textTo = open;
-        tag.offset = open;
-        file.at = open + 1;
-        first = nextByte(file);
-        if (first == kEndOfInput) {
-            return false;
-        }
-    } while (!startsTag(first));
+    const int first = findTagStart(file, tag);
+    if (first == kEndOfInput) {
+        return false;
+    }
     if (readTagFrom(file, tag, first)) {
         return true;
     }
@@ -283,7 +336,8 @@ bool readTag(DataFile& file, Tag& tag) {
 }
 
 std::string_view tagText(DataFile& file, const Tag& tag) {
-    return joined(file.input, tag.textFrom, tag.textTo, kTextMax, file.scratch.text);
+    const char* bytes = file.input.data();
+    return joined(bytes + tag.textFrom, bytes + tag.textTo, kTextMax, file.scratch.text);
 }
 
 }  // namespace vrdol

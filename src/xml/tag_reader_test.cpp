@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -43,12 +45,16 @@ std::vector<std::string> readAll(DataFile& file) {
 }
 
 // The tags of `input` read from a stream; read in place from the bytes, they must be the same.
+// In place the bytes stand in a buffer of exactly their size, so that a read past their end
+// is caught by the sanitizers.
 std::vector<std::string> readAllOf(const std::string& input) {
     std::istringstream in(input);
     DataFile file;
     openDataStream(file, in);
     const std::vector<std::string> streamed = readAll(file);
-    openDataBytes(file, input);
+    const std::unique_ptr<char[]> exact = std::make_unique<char[]>(input.size() + 1);
+    std::copy(input.begin(), input.end(), exact.get());
+    openDataBytes(file, {exact.get(), input.size()});
     EXPECT_EQ(readAll(file), streamed) << "in place";
     return streamed;
 }
@@ -142,6 +148,32 @@ TEST(TagReader, ReadsTagsByTheFormatsRules) {
     };
     for (const StreamCase& c : cases) {
         EXPECT_EQ(readAllOf(c.input), c.tags) << c.what;
+    }
+}
+
+// Texts are scanned many bytes a step: each kind of text, of every length around a step, with
+// a line end at every place in it (or none), ending where the input ends or before more.
+TEST(TagReader, ReadsEveryTextAcrossTheScansSteps) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t lineEnd = 0; lineEnd <= length; ++lineEnd) {
+            const std::string kept(length, 'v');
+            std::string body = kept;
+            if (lineEnd < length) {
+                body.insert(lineEnd, lineEnd % 2 == 0 ? "\r\n" : "\r");
+            }
+            const std::string what =
+                std::to_string(length) + " line end at " + std::to_string(lineEnd);
+            EXPECT_EQ(readAllOf("<A B=\"" + body + "\"></" + body + ">"),
+                      (std::vector<std::string>{"open [A] [B]=[" + kept + "]",
+                                                "close [" + kept + "]", "end"}))
+                << what;
+            EXPECT_EQ(readAllOf(body + "<N" + body + " K" + body + "=\"\"/>"),
+                      (std::vector<std::string>{"empty [N" + kept + "] [K" + kept + "]=[]" +
+                                                    (kept.empty() ? "" : " text[" + kept + "]"),
+                                                "end"}))
+                << what;
+            EXPECT_EQ(readAllOf("<A B=\"" + body), (std::vector<std::string>{"end"})) << what;
+        }
     }
 }
 
