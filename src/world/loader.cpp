@@ -2,6 +2,7 @@
 // that encloses it, as the context stack says; then the door targets and the summary.
 #include "world/loader.h"
 
+#include <bit>
 #include <functional>
 #include <vector>
 
@@ -168,20 +169,13 @@ void readDesc(Loading& loading, const Tag& tag) {
     tellPlacement(loading, tag, context, LoadEvent::DESC_OUTSIDE, nullptr);
 }
 
-// Makes the values of the tag's attributes live as long as the world: a value that is a view
-// into the reader's scratch (it ran over a line end) is copied into the arena; the others are
+// Makes the values of the tag's attributes live as long as the world: a value the reader
+// joined into its scratch (it ran over a line end) is copied into the arena; the others are
 // views into the file's bytes, which the world keeps.
 void keepValues(Loading& loading, Tag& tag) {
-    const std::string_view input = loading.file.input;
-    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
-        std::string_view& value = tag.attributes.entries[i].value;
-        // std::less orders any two pointers, also those into different buffers.
-        const std::less<const char*> before;
-        const bool inInput = !value.empty() && !before(value.data(), input.data()) &&
-                             !before(input.data() + input.size(), value.data() + value.size());
-        if (!inInput) {
-            value = loading.arena.keep(value);
-        }
+    for (unsigned joined = tag.attributes.joinedValues; joined != 0; joined &= joined - 1) {
+        std::string_view& value = tag.attributes.entries[std::countr_zero(joined)].value;
+        value = loading.arena.keep(value);
     }
 }
 

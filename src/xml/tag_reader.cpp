@@ -200,6 +200,7 @@ int readAttributes(DataFile& file, AttributeList& list) {
             complete = readAttribute(
                 file, {list.entries[n], file.scratch.attributeNames[n], file.scratch.values[n]},
                 valueJoined);
+            list.joinedValues |= static_cast<std::uint16_t>(valueJoined ? 1u << n : 0u);
         } else {
             ++list.ignored;
             TagAttribute unused;
@@ -322,6 +323,7 @@ bool readTag(DataFile& file, Tag& tag) {
     tag.name = {};
     tag.attributes.count = 0;
     tag.attributes.ignored = 0;
+    tag.attributes.joinedValues = 0;
     const int first = findTagStart(file, tag);
     if (first == kEndOfInput) {
         return false;

@@ -30,6 +30,9 @@ struct AttributeList {
     std::array<TagAttribute, kMaxAttributes> entries;
     std::size_t count = 0;
     std::size_t ignored = 0;  // attributes after the 10th: read, and dropped
+    // Bit i set when entries[i].value ran over a line end and was joined into the reader's
+    // scratch; every other value is a view into the input.
+    std::uint16_t joinedValues = 0;
 };
 
 // One tag as readTag returns it.

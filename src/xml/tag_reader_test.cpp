@@ -177,6 +177,29 @@ TEST(TagReader, ReadsEveryTextAcrossTheScansSteps) {
     }
 }
 
+// The loader copies only the values the reader joined into its scratch: a value cut before
+// its line end is still a view into the input, and so is every value without one.
+TEST(TagReader, MarksTheValuesJoinedIntoItsScratch) {
+    const std::string input = "<A a=\"1\" b=\"x\r\ny\" c=\"3\" d=\"\r\" e=\"" +
+                              std::string(254, 'v') + "\r\" f=\"\"\r\ng=\"\" h=\"\" i=\"\" " +
+                              "j=\"p\rq\" k=\"\r\"><B c=\"1\">";
+    DataFile file;
+    openDataBytes(file, input);
+    Tag tag;
+    ASSERT_TRUE(readTag(file, tag));
+    ASSERT_EQ(tag.attributes.count, 10u);
+    EXPECT_EQ(tag.attributes.ignored, 1u);
+    EXPECT_EQ(tag.attributes.joinedValues, (1u << 1) | (1u << 3) | (1u << 9));
+    const char* begin = input.data();
+    for (std::size_t i = 0; i < tag.attributes.count; ++i) {
+        const std::string_view value = tag.attributes.entries[i].value;
+        const bool inInput = value.data() >= begin && value.data() <= begin + input.size();
+        EXPECT_EQ(inInput, ((tag.attributes.joinedValues >> i) & 1u) == 0) << "value " << i;
+    }
+    ASSERT_TRUE(readTag(file, tag));  // the marks are the last tag's only
+    EXPECT_EQ(tag.attributes.joinedValues, 0u);
+}
+
 // A file that ends inside a tag loses that tag with everything after its "<": the reader
 // says where the lost tag began, and says nothing when the file ended between tags.
 TEST(TagReader, TellsWhichTagTheEndOfTheInputCutOff) {
