@@ -111,105 +111,98 @@ std::string_view joined(const char* from, const char* to, std::size_t limit, std
     return scratch;
 }
 
-// Reads from `from` up to the next `Stop`, which is consumed: `out` gets the first `limit`
-// characters before it. False at the end of input. `joinedOut` tells whether `out` went
-// into `scratch`.
+// The end of the text from `from` up to the next `Stop` when a CR stands at `cr` before it:
+// that `Stop`, with `out` the first `limit` characters joined, or `end` at the end of input.
 template <char Stop>
-bool readUpTo(DataFile& file, const char* from, std::string_view& out, std::size_t limit,
-              std::string& scratch, bool& joinedOut) {
+const char* joinUpTo(const char* from, const char* cr, const char* end, std::size_t limit,
+                     std::string& scratch, std::string_view& out) {
+    const char* found = findAny<Stop>(cr, end);
+    if (found != end) {
+        out = joined(from, found, limit, scratch);
+    }
+    return found;
+}
+
+// Reads a closing tag's name, from the reader's place up to the ">" that ends it (consumed).
+// False at the end of input.
+bool readClosingName(DataFile& file, Tag& tag) {
     const Cursor input = cursorOf(file);
-    const char* found = findAny<Stop, '\r'>(from, input.end);
-    if (found != input.end && *found == Stop) {
-        out = viewOf(from, found, limit);
-        joinedOut = false;
+    const char* from = input.begin + file.at;
+    const char* found = findAny<'>', '\r'>(from, input.end);
+    if (found != input.end && *found == '>') {
+        tag.name = viewOf(from, found, kClosingNameMax);
     } else {
-        found = findAny<Stop>(found, input.end);  // a CR came first: the slow way
+        found = joinUpTo<'>'>(from, found, input.end, kClosingNameMax, file.scratch.name, tag.name);
         if (found == input.end) {
             endInput(file);
             return false;
         }
-        out = joined(from, found, limit, scratch);
-        joinedOut = out.data() != from;
     }
     file.at = static_cast<std::size_t>(found + 1 - input.begin);
     return true;
 }
 
-// The room an attribute is read into.
-struct AttributeSlot {
-    TagAttribute& entry;
-    std::string& nameScratch;
-    std::string& valueScratch;
-};
-
-// Reads the rest of one attribute whose first character stands at the reader's place - 1: the
-// name up to "=", then, after whatever stands before the next quote, the value up to the quote
-// after it. False at the end of input; `valueJoined` tells whether the value went into
-// its scratch.
-bool readAttribute(DataFile& file, const AttributeSlot& slot, bool& valueJoined) {
-    const Cursor input = cursorOf(file);
-    const char* start = input.begin + file.at - 1;
-    // The search for "=" starts after the first character, so a first "=" stays in the name.
-    const char* equals = findAnyBytewise<'=', '\r'>(start + 1, input.end);
-    if (equals != input.end && *equals == '=') {
-        slot.entry.name = viewOf(start, equals, kAttributeNameMax);
-    } else {
-        equals = findAny<'='>(equals, input.end);  // a CR came first: the slow way
-        if (equals == input.end) {
-            endInput(file);
-            return false;
-        }
-        slot.entry.name = joined(start, equals, kAttributeNameMax, slot.nameScratch);
-    }
-    slot.entry.offset = static_cast<std::size_t>(start - input.begin);
-    const char* open = equals + 1;
-    if (open == input.end || *open != '"') {
-        open = findAny<'"'>(open, input.end);
-        if (open == input.end) {
-            endInput(file);
-            return false;
-        }
-    }
-    return readUpTo<'"'>(file, open + 1, slot.entry.value, kValueMax, slot.valueScratch,
-                         valueJoined);
-}
-
 // Reads the attributes after a tag name that ended at whitespace, up to the "/" or ">" that
-// ends them, and returns that character, or kEndOfInput. Attributes after the tenth are read
-// in full, so the tag still parses, and only counted.
+// ends them, and returns that character, or kEndOfInput. Each is a name up to "=", then, after
+// whatever stands before the next quote, a value up to the quote after it. Attributes after
+// the tenth are read in full, so the tag still parses, and only counted.
 int readAttributes(DataFile& file, AttributeList& list) {
     const Cursor input = cursorOf(file);
+    const char* const end = input.end;
+    const char* at = input.begin + file.at;
+    TagAttribute unused;
+    std::string drop;
     for (;;) {
         // Whitespace and line ends between attributes are passed alike.
-        const char* at = input.begin + file.at;
-        while (at < input.end && isA(*at, SPACE)) {
+        while (at < end && isA(*at, SPACE)) {
             ++at;
         }
-        if (at == input.end) {
+        if (at == end) {
             return endInput(file);
         }
-        const char c = *at++;
-        file.at = static_cast<std::size_t>(at - input.begin);
-        if (c == '/' || c == '>') {
-            return c;
+        const char* start = at++;
+        if (*start == '/' || *start == '>') {
+            file.at = static_cast<std::size_t>(at - input.begin);
+            return static_cast<unsigned char>(*start);
         }
-        bool complete = false;
-        bool valueJoined = false;
-        if (list.count < kMaxAttributes) {
-            const std::size_t n = list.count++;
-            complete = readAttribute(
-                file, {list.entries[n], file.scratch.attributeNames[n], file.scratch.values[n]},
-                valueJoined);
-            list.joinedValues |= static_cast<std::uint16_t>(valueJoined ? 1u << n : 0u);
+        const std::size_t n = list.count;
+        const bool kept = n < kMaxAttributes;
+        TagAttribute& entry = kept ? list.entries[n] : unused;
+        list.count += kept ? 1 : 0;
+        list.ignored += kept ? 0 : 1;
+        // The search for "=" starts after the first character, so a first "=" stays in the name.
+        const char* equals = findAnyBytewise<'=', '\r'>(at, end);
+        if (equals != end && *equals == '=') {
+            entry.name = viewOf(start, equals, kAttributeNameMax);
         } else {
-            ++list.ignored;
-            TagAttribute unused;
-            std::string drop;
-            complete = readAttribute(file, {unused, drop, drop}, valueJoined);
+            equals = joinUpTo<'='>(start, equals, end, kAttributeNameMax,
+                                   kept ? file.scratch.attributeNames[n] : drop, entry.name);
+            if (equals == end) {
+                return endInput(file);
+            }
         }
-        if (!complete) {
-            return kEndOfInput;
+        entry.offset = static_cast<std::size_t>(start - input.begin);
+        const char* open = equals + 1;
+        if (open == end || *open != '"') {
+            open = findAny<'"'>(open, end);
+            if (open == end) {
+                return endInput(file);
+            }
         }
+        const char* from = open + 1;
+        const char* close = findAny<'"', '\r'>(from, end);
+        if (close != end && *close == '"') {
+            entry.value = viewOf(from, close, kValueMax);
+        } else {
+            close = joinUpTo<'"'>(from, close, end, kValueMax, kept ? file.scratch.values[n] : drop,
+                                  entry.value);
+            if (close == end) {
+                return endInput(file);
+            }
+            const bool joinedValue = kept && entry.value.data() != from;
+            list.joinedValues |= static_cast<std::uint16_t>(joinedValue ? 1u << n : 0u);
+        }
+        at = close + 1;
     }
 }
 
@@ -270,9 +263,7 @@ int readName(DataFile& file, Tag& tag) {
 // Reads the rest of a tag whose first character after "<" was `first`, a letter, digit or "/".
 bool readTagFrom(DataFile& file, Tag& tag, int first) {
     if (first == '/') {
-        bool nameJoined = false;
-        if (!readUpTo<'>'>(file, file.input.data() + file.at, tag.name, kClosingNameMax,
-                           file.scratch.name, nameJoined)) {
+        if (!readClosingName(file, tag)) {
             return false;
         }
         tag.kind = TagKind::CLOSE;
