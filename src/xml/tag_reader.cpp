@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 
 #include "xml/byte_scan.h"
@@ -142,6 +143,36 @@ bool readClosingName(DataFile& file, Tag& tag) {
     return true;
 }
 
+#if defined(__SSE2__)
+
+// Reads the attribute whose first character stands at `start`, when it stands whole in the 16
+// bytes there with its opening quote right after "=" and no CR in it: the common shape,
+// read from one load. Leaves `after` past its closing quote; false, reading nothing, when
+// the attribute has another shape.
+bool readShortAttribute(const char* start, TagAttribute& entry, const char*& after) {
+    // The search for "=" starts after the first character, so a first "=" stays in the name.
+    const unsigned equals = stopBits<'='>(start) & ~1u;
+    const unsigned quotes = stopBits<'"'>(start);
+    if (equals == 0) {
+        return false;
+    }
+    const int name = std::countr_zero(equals);
+    const unsigned closes = quotes >> (name + 2);
+    if (((quotes >> (name + 1)) & 1u) == 0 || closes == 0) {
+        return false;
+    }
+    const int close = name + 2 + std::countr_zero(closes);
+    if ((stopBits<'\r'>(start) & ((2u << close) - 1)) != 0) {
+        return false;
+    }
+    entry.name = {start, static_cast<std::size_t>(name)};
+    entry.value = {start + name + 2, static_cast<std::size_t>(close - name - 2)};
+    after = start + close + 1;
+    return true;
+}
+
+#endif
+
 // Reads the attributes after a tag name that ended at whitespace, up to the "/" or ">" that
 // ends them, and returns that character, or kEndOfInput. Each is a name up to "=", then, after
 // whatever stands before the next quote, a value up to the quote after it. Attributes after
@@ -170,6 +201,12 @@ int readAttributes(DataFile& file, AttributeList& list) {
         TagAttribute& entry = kept ? list.entries[n] : unused;
         list.count += kept ? 1 : 0;
         list.ignored += kept ? 0 : 1;
+        entry.offset = static_cast<std::size_t>(start - input.begin);
+#if defined(__SSE2__)
+        if (end - start >= 16 && readShortAttribute(start, entry, at)) {
+            continue;
+        }
+#endif
         // The search for "=" starts after the first character, so a first "=" stays in the name.
         const char* equals = findAnyBytewise<'=', '\r'>(at, end);
         if (equals != end && *equals == '=') {
@@ -181,7 +218,6 @@ int readAttributes(DataFile& file, AttributeList& list) {
                 return endInput(file);
             }
         }
-        entry.offset = static_cast<std::size_t>(start - input.begin);
         const char* open = equals + 1;
         if (open == end || *open != '"') {
             open = findAny<'"'>(open, end);

@@ -177,6 +177,27 @@ TEST(TagReader, ReadsEveryTextAcrossTheScansSteps) {
     }
 }
 
+// An attribute of the common shape, name="value" with no line end, is read from one look at
+// the bytes; its neighbours in shape must be read by the rules all the same.
+TEST(TagReader, ReadsAttributesNextToTheCommonShape) {
+    const StreamCase cases[] = {
+        {"line end right after the value",
+         "<A B=\"1\"\r\nC=\"2\">",
+         {"open [A] [B]=[1] [C]=[2]", "end"}},
+        {"line end in the name", "<A B\r=\"1\">", {"open [A] [B]=[1]", "end"}},
+        {"line end in the value", "<A B=\"1\r\n2\">", {"open [A] [B]=[12]", "end"}},
+        {"text between = and the quote", "<A B= \"1\">", {"open [A] [B]=[1]", "end"}},
+        {"= first in the name", "<A ==\"1\">", {"open [A] [=]=[1]", "end"}},
+        {"quote in the name", "<A \"B=\"1\">", {"open [A] [\"B]=[1]", "end"}},
+        {"no closing quote in sight",
+         "<A B=\"1>               \"/>",
+         {"empty [A] [B]=[1>               ]", "end"}},
+    };
+    for (const StreamCase& c : cases) {
+        EXPECT_EQ(readAllOf(c.input), c.tags) << c.what;
+    }
+}
+
 // The loader copies only the values the reader joined into its scratch: a value cut before
 // its line end is still a view into the input, and so is every value without one.
 TEST(TagReader, MarksTheValuesJoinedIntoItsScratch) {
