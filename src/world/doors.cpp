@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "world/prefetch.h"
+
 namespace vrdol {
 
 namespace {
@@ -46,16 +48,24 @@ void parseDoors(std::string_view value, Room& room) {
 }
 
 void resolveDoors(const std::vector<Door*>& doors, const RoomIndex& index) {
-    // In a large world the index is far beyond the cache and every lookup a miss, so each
-    // lookup's slot and then its name are asked for a few doors ahead of it.
+    // In a large world the doors, their names in the file, the index's slots and its names are
+    // all far beyond the cache, and a lookup would wait for each in turn; so each is asked for
+    // some doors ahead: the door, then its name and slot, then the slot's name.
+    constexpr std::size_t kDoorAhead = 32;
     constexpr std::size_t kSlotAhead = 16;
     constexpr std::size_t kNameAhead = 8;
-    for (std::size_t i = 0; i < doors.size(); ++i) {
-        if (i + kSlotAhead < doors.size()) {
-            prefetchLookup(index, doors[i + kSlotAhead]->hash, false);
+    const std::size_t count = doors.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kDoorAhead < count) {
+            prefetch(doors[i + kDoorAhead]);
         }
-        if (i + kNameAhead < doors.size()) {
-            prefetchLookup(index, doors[i + kNameAhead]->hash, true);
+        if (i + kSlotAhead < count) {
+            const Door& ahead = *doors[i + kSlotAhead];
+            prefetch(ahead.name.data());
+            prefetchLookup(index, ahead.hash, LookupStep::SLOT);
+        }
+        if (i + kNameAhead < count) {
+            prefetchLookup(index, doors[i + kNameAhead]->hash, LookupStep::NAME);
         }
         Door& door = *doors[i];
         door.target = findIndexedRoom(index, door.name, door.hash);

@@ -64,7 +64,7 @@ void tell(const Loading& loading, LoadEvent event, const Tag& tag) {
 
 void readRoom(Loading& loading, const Tag& tag) {
     Room& room = pushRoom(createRoom(tag.attributes, &loading.arena), loading.rooms);
-    indexPushedRoom(loading.roomsSoFar, room);
+    queuePushedRoom(loading.roomsSoFar, room);  // indexed when a lookup needs it
     for (Door& door : room.doors) {
         loading.doors.push_back(&door);
     }
@@ -132,6 +132,7 @@ void readItem(Loading& loading, const Tag& tag) {
 }
 
 void readHero(Loading& loading, const Tag& tag) {
+    indexQueuedRooms(loading.roomsSoFar);
     fillHero(loading.hero, tag.attributes, loading.roomsSoFar, loading.unlinkedItems);
     loading.stack.push_back(
         {ContextKind::HERO, nullptr, nullptr, nullptr, tag.kind == TagKind::EMPTY});
@@ -256,6 +257,7 @@ LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& h
     if (file.malformed) {
         tell(loading, LoadEvent::MALFORMED_TAG, tag);  // readTag left the tag's offset in it
     }
+    indexQueuedRooms(loading.roomsSoFar);
     resolveDoors(loading.doors, loading.roomsSoFar);
     loading.stack.clear();
 

@@ -1,8 +1,11 @@
 #include "world/room_index.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "platform/ascii_case.h"
+#include "world/prefetch.h"
 
 namespace vrdol {
 
@@ -10,12 +13,42 @@ namespace {
 
 constexpr std::size_t kFirstSize = 16;
 
+// How many queued rooms ahead of the one being indexed have their slot asked for: in a large
+// world the slots are far beyond the cache and each one a miss.
+constexpr std::size_t kSlotAhead = 16;
+
+// Appends `name`, folded, as an entry of the index's names, and returns where it starts.
+std::size_t appendName(std::string& names, std::string_view name) {
+    const std::size_t at = names.size();
+    std::size_t size = name.size();
+    for (; size >= 0x80; size >>= 7) {
+        names += static_cast<char>(0x80 | (size & 0x7f));
+    }
+    names += static_cast<char>(size);
+    for (char c : name) {
+        names += upcaseChar(c);
+    }
+    return at;
+}
+
+// The folded name of the entry of `names` that starts at `at`.
+std::string_view nameAt(const std::string& names, std::size_t at) {
+    std::size_t size = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const auto group = static_cast<unsigned char>(names[at++]);
+        size |= static_cast<std::size_t>(group & 0x7f) << shift;
+        if ((group & 0x80) == 0) {
+            return {names.data() + at, size};
+        }
+    }
+}
+
 // True when `name` folded is the slot's folded name.
 bool holdsName(const RoomIndex& index, const RoomSlot& slot, std::string_view name) {
-    if (slot.nameSize != name.size()) {
+    const std::string_view folded = nameAt(index.names, slot.nameAt);
+    if (folded.size() != name.size()) {
         return false;
     }
-    const char* folded = index.names.data() + slot.nameAt;
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (upcaseChar(name[i]) != folded[i]) {
             return false;
@@ -24,27 +57,33 @@ bool holdsName(const RoomIndex& index, const RoomSlot& slot, std::string_view na
     return true;
 }
 
-// The slot holding a room named `name`, whose hash is `hash`, or the free slot where such a
+// The slot holding a room whose name has `hash` and `holds` it, or the free slot where such a
 // room would go.
-std::size_t slotFor(const RoomIndex& index, std::string_view name, std::size_t hash) {
+template <class Holds>
+std::size_t slotFor(const RoomIndex& index, std::size_t hash, Holds holds) {
     const std::size_t mask = index.slots.size() - 1;
     std::size_t at = hash & mask;
     for (;;) {
         const RoomSlot& slot = index.slots[at];
-        if (slot.room == nullptr || (slot.hash == hash && holdsName(index, slot, name))) {
+        if (slot.room == nullptr || (slot.hash == hash && holds(slot))) {
             return at;
         }
         at = (at + 1) & mask;
     }
 }
 
-// Keeps at most half of the slots in use, so probe runs stay short. Every name in the index
-// differs from the others, so a slot is moved to the first free place from its hash on.
-void makeRoomForOneMore(RoomIndex& index) {
-    if (!index.slots.empty() && (index.used + 1) * 2 <= index.slots.size()) {
+// Makes the slots many enough for `rooms` rooms with at most half of them in use, so probe
+// runs stay short, in one step however many rooms that adds. Every name in the index differs
+// from the others, so a slot is moved to the first free place from its hash on.
+void makeRoomFor(RoomIndex& index, std::size_t rooms) {
+    std::size_t size = std::max(index.slots.size(), kFirstSize);
+    while (rooms * 2 > size) {
+        size *= 2;
+    }
+    if (size == index.slots.size()) {
         return;
     }
-    std::vector<RoomSlot> grown(index.slots.empty() ? kFirstSize : index.slots.size() * 2);
+    std::vector<RoomSlot> grown(size);
     const std::size_t mask = grown.size() - 1;
     for (const RoomSlot& slot : index.slots) {
         if (slot.room != nullptr) {
@@ -58,41 +97,89 @@ void makeRoomForOneMore(RoomIndex& index) {
     index.slots = std::move(grown);
 }
 
-// Makes `slot`, a free one, hold `room` under its name.
-void fillSlot(RoomIndex& index, RoomSlot& slot, std::size_t hash, Room& room) {
-    slot = {hash, index.names.size(), room.name.size(), &room};
-    for (char c : room.name) {
-        index.names += upcaseChar(c);
+// Files `queued`, a room pushed after every indexed one: it replaces a room of the same name.
+void place(RoomIndex& index, const RoomSlot& queued) {
+    const std::string_view name = nameAt(index.names, queued.nameAt);
+    RoomSlot& slot = index.slots[slotFor(index, queued.hash, [&](const RoomSlot& held) {
+        return nameAt(index.names, held.nameAt) == name;
+    })];
+    if (slot.room == nullptr) {
+        slot = queued;
+        ++index.used;
     }
-    ++index.used;
+    slot.room = queued.room;  // the room nearer the head of the list wins its name
 }
+
+// The queued rooms one by one in the order they were pushed, each with its name's entry.
+class QueueReader {
+  public:
+    explicit QueueReader(const RoomIndex& index) : index_(index), nameAt_(index.queuedNamesAt) {}
+
+    RoomSlot next() {
+        const std::string_view name = nameAt(index_.names, nameAt_);
+        const RoomSlot slot{roomNameHash(name), nameAt_, index_.queued[read_++]};
+        nameAt_ = static_cast<std::size_t>(name.data() + name.size() - index_.names.data());
+        return slot;
+    }
+
+  private:
+    const RoomIndex& index_;
+    std::size_t nameAt_;
+    std::size_t read_ = 0;
+};
 
 }  // namespace
 
-void indexPushedRoom(RoomIndex& index, Room& room) {
-    makeRoomForOneMore(index);
-    const std::size_t hash = roomNameHash(room.name);
-    RoomSlot& slot = index.slots[slotFor(index, room.name, hash)];
-    if (slot.room == nullptr) {
-        fillSlot(index, slot, hash, room);
+void queuePushedRoom(RoomIndex& index, Room& room) {
+    appendName(index.names, room.name);
+    index.queued.push_back(&room);
+}
+
+void indexQueuedRooms(RoomIndex& index) {
+    const std::size_t count = index.queued.size();
+    if (count == 0) {
+        return;
     }
-    slot.room = &room;  // the room nearer the head of the list wins its name
+    makeRoomFor(index, index.used + count);
+    const std::size_t mask = index.slots.size() - 1;
+    // The next kSlotAhead rooms, read and hashed, their slots already asked for.
+    std::array<RoomSlot, kSlotAhead> ahead{};
+    QueueReader reader(index);
+    for (std::size_t i = 0; i < std::min(count, kSlotAhead); ++i) {
+        ahead[i] = reader.next();
+        prefetch(&index.slots[ahead[i].hash & mask]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const RoomSlot queued = ahead[i % kSlotAhead];
+        if (i + kSlotAhead < count) {
+            ahead[i % kSlotAhead] = reader.next();
+            prefetch(&index.slots[ahead[i % kSlotAhead].hash & mask]);
+        }
+        place(index, queued);
+    }
     if (index.fallback == nullptr) {
-        index.fallback = &room;
+        index.fallback = index.queued.front();
     }
+    index.queued = {};  // its memory too: a huge world has none to spare
+    index.queuedNamesAt = index.names.size();
+}
+
+void indexPushedRoom(RoomIndex& index, Room& room) {
+    queuePushedRoom(index, room);
+    indexQueuedRooms(index);
 }
 
 RoomIndex indexRooms(RoomList& rooms) {
-    RoomIndex index;
+    std::vector<Room*> inFileOrder;
     for (Room& room : rooms) {
-        makeRoomForOneMore(index);
-        const std::size_t hash = roomNameHash(room.name);
-        RoomSlot& slot = index.slots[slotFor(index, room.name, hash)];
-        if (slot.room == nullptr) {  // a room nearer the head keeps its name
-            fillSlot(index, slot, hash, room);
-        }
-        index.fallback = &room;
+        inFileOrder.push_back(&room);
     }
+    RoomIndex index;
+    // The last room of the list was pushed first.
+    for (auto room = inFileOrder.rbegin(); room != inFileOrder.rend(); ++room) {
+        queuePushedRoom(index, **room);
+    }
+    indexQueuedRooms(index);
     return index;
 }
 
@@ -110,26 +197,22 @@ Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t
     if (index.used == 0) {
         return nullptr;
     }
-    Room* room = index.slots[slotFor(index, name, hash)].room;
+    const std::size_t at =
+        slotFor(index, hash, [&](const RoomSlot& slot) { return holdsName(index, slot, name); });
+    Room* room = index.slots[at].room;
     return room != nullptr ? room : index.fallback;
 }
 
-void prefetchLookup(const RoomIndex& index, std::size_t hash, bool andName) {
-#if defined(__GNUC__) || defined(__clang__)
+void prefetchLookup(const RoomIndex& index, std::size_t hash, LookupStep step) {
     if (index.slots.empty()) {
         return;
     }
     const RoomSlot& slot = index.slots[hash & (index.slots.size() - 1)];
-    if (!andName) {
-        __builtin_prefetch(&slot);
-    } else if (slot.room != nullptr && slot.nameAt < index.names.size()) {
-        __builtin_prefetch(index.names.data() + slot.nameAt);
+    if (step == LookupStep::SLOT) {
+        prefetch(&slot);
+    } else if (slot.room != nullptr && slot.hash == hash) {
+        prefetch(index.names.data() + slot.nameAt);
     }
-#else
-    (void)index;
-    (void)hash;
-    (void)andName;
-#endif
 }
 
 Room* findIndexedRoom(const RoomIndex& index, std::string_view name) {
