@@ -3,30 +3,53 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
+
+#include "platform/page_advice.h"
 
 namespace vrdol {
 
 namespace {
 
 // Blocks start small, so a hand-written world stays small, and double up to a limit, so a
-// huge one takes few of them.
+// huge one takes few of them. From kLargePage on they are whole large pages, which a huge
+// world faults in 512 times less often than small ones.
 constexpr std::size_t kFirstBlock = 16 * 1024;
-constexpr std::size_t kLargestBlock = 8 * 1024 * 1024;
+constexpr std::size_t kLargestBlock = 32 * 1024 * 1024;
+
+std::size_t roundUp(std::size_t bytes, std::size_t unit) {
+    return (bytes + unit - 1) / unit * unit;
+}
 
 }  // namespace
+
+void WorldArena::BlockRelease::operator()(std::byte* block) const {
+    ::operator delete (block, std::align_val_t{align});
+}
+
+void WorldArena::startBlock(std::size_t bytes) {
+    nextBlockSize_ = std::clamp(nextBlockSize_ * 2, kFirstBlock, kLargestBlock);
+    std::size_t size = std::max(nextBlockSize_, bytes + alignof(std::max_align_t));
+    const bool large = size >= kLargePage;
+    const std::size_t align = large ? kLargePage : alignof(std::max_align_t);
+    if (large) {
+        size = roundUp(size, kLargePage);
+    }
+    // Not zeroed: every byte is written before it is read.
+    Block block(static_cast<std::byte*>(::operator new (size, std::align_val_t{align})),
+                BlockRelease{align});
+    blocks_.push_back(std::move(block));
+    next_ = blocks_.back().get();
+    left_ = size;
+    if (large) {
+        adviseLargePages(next_, size);
+    }
+}
 
 void* WorldArena::allocate(std::size_t bytes, std::size_t align) {
     const std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
     if (next_ == nullptr || pad + bytes > left_) {
-        nextBlockSize_ = std::clamp(nextBlockSize_ * 2, kFirstBlock, kLargestBlock);
-        const std::size_t size = std::max(nextBlockSize_, bytes + alignof(std::max_align_t));
-#if defined(__cpp_lib_smart_ptr_for_overwrite)
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-#else
-        blocks_.push_back(std::make_unique<std::byte[]>(size));  // zeroed: a little slower
-#endif
-        next_ = blocks_.back().get();
-        left_ = size;
+        startBlock(bytes);
         return allocate(bytes, align);
     }
     std::byte* at = next_ + pad;

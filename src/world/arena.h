@@ -35,7 +35,17 @@ class WorldArena {
     bool holdsNothing() const { return blocks_.empty() && files_.empty(); }
 
   private:
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    // Gives a block back with the alignment it was taken with.
+    struct BlockRelease {
+        std::size_t align = 0;
+        void operator()(std::byte* block) const;
+    };
+    using Block = std::unique_ptr<std::byte[], BlockRelease>;
+
+    // Starts a new block with room for at least `bytes` bytes.
+    void startBlock(std::size_t bytes);
+
+    std::vector<Block> blocks_;
     std::byte* next_ = nullptr;  // the free part of the newest block
     std::size_t left_ = 0;
     std::size_t nextBlockSize_ = 0;
