@@ -53,10 +53,14 @@ const char* findAnyPortable(const char* at, const char* end) {
 
 #if defined(__SSE2__)
 
-// Bit i set when byte i of the 16 at `at` is one of `Stops`.
+// The 16 bytes at `at`, loaded at any alignment.
+inline __m128i load16(const char* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// Bit i set when byte i of `bytes` is one of `Stops`.
 template <char... Stops>
-unsigned stopBits(const char* at) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+unsigned stopBits(__m128i bytes) {
     __m128i hits = _mm_setzero_si128();
     ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(Stops)))), ...);
     return static_cast<unsigned>(_mm_movemask_epi8(hits));
@@ -70,7 +74,7 @@ const char* findAnySse2(const char* at, const char* end) {
         return findAnyPortable<Stops...>(at, end);
     }
     for (; end - at >= kStep; at += kStep) {
-        if (const unsigned bits = stopBits<Stops...>(at)) {
+        if (const unsigned bits = stopBits<Stops...>(load16(at))) {
             return at + std::countr_zero(bits);
         }
     }
@@ -79,7 +83,7 @@ const char* findAnySse2(const char* at, const char* end) {
     }
     // The last bytes in one step that ends at `end`, its first bytes, seen already, left out.
     const char* last = end - kStep;
-    const unsigned bits = stopBits<Stops...>(last) >> (at - last);
+    const unsigned bits = stopBits<Stops...>(load16(last)) >> (at - last);
     return bits != 0 ? at + std::countr_zero(bits) : end;
 }
 

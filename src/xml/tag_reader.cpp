@@ -150,9 +150,10 @@ bool readClosingName(DataFile& file, Tag& tag) {
 // read from one load. Leaves `after` past its closing quote; false, reading nothing, when
 // the attribute has another shape.
 bool readShortAttribute(const char* start, TagAttribute& entry, const char*& after) {
+    const __m128i bytes = load16(start);
     // The search for "=" starts after the first character, so a first "=" stays in the name.
-    const unsigned equals = stopBits<'='>(start) & ~1u;
-    const unsigned quotes = stopBits<'"'>(start);
+    const unsigned equals = stopBits<'='>(bytes) & ~1u;
+    const unsigned quotes = stopBits<'"'>(bytes);
     if (equals == 0) {
         return false;
     }
@@ -162,7 +163,7 @@ bool readShortAttribute(const char* start, TagAttribute& entry, const char*& aft
         return false;
     }
     const int close = name + 2 + std::countr_zero(closes);
-    if ((stopBits<'\r'>(start) & ((2u << close) - 1)) != 0) {
+    if ((stopBits<'\r'>(bytes) & ((2u << close) - 1)) != 0) {
         return false;
     }
     entry.name = {start, static_cast<std::size_t>(name)};
@@ -173,16 +174,60 @@ bool readShortAttribute(const char* start, TagAttribute& entry, const char*& aft
 
 #endif
 
+// Reads the attribute whose first character stands at `start` by the format's every rule: the
+// name up to "=", then, after whatever stands before the next quote, the value up to the
+// quote after it. Returns the place after that quote, or null at the end of input.
+const char* readAttribute(DataFile& file, AttributeList& list, const char* start) {
+    const char* const end = cursorOf(file).end;
+    const std::size_t n = list.count;
+    const bool kept = n < kMaxAttributes;
+    TagAttribute unused;
+    std::string drop;
+    TagAttribute& entry = kept ? list.entries[n] : unused;
+    list.count += kept ? 1 : 0;
+    list.ignored += kept ? 0 : 1;
+    entry.offset = static_cast<std::size_t>(start - file.input.data());
+    // The search for "=" starts after the first character, so a first "=" stays in the name.
+    const char* equals = findAnyBytewise<'=', '\r'>(start + 1, end);
+    if (equals != end && *equals == '=') {
+        entry.name = viewOf(start, equals, kAttributeNameMax);
+    } else {
+        equals = joinUpTo<'='>(start, equals, end, kAttributeNameMax,
+                               kept ? file.scratch.attributeNames[n] : drop, entry.name);
+        if (equals == end) {
+            return nullptr;
+        }
+    }
+    const char* open = equals + 1;
+    if (open == end || *open != '"') {
+        open = findAny<'"'>(open, end);
+        if (open == end) {
+            return nullptr;
+        }
+    }
+    const char* from = open + 1;
+    const char* close = findAny<'"', '\r'>(from, end);
+    if (close != end && *close == '"') {
+        entry.value = viewOf(from, close, kValueMax);
+    } else {
+        close = joinUpTo<'"'>(from, close, end, kValueMax, kept ? file.scratch.values[n] : drop,
+                              entry.value);
+        if (close == end) {
+            return nullptr;
+        }
+        const bool joinedValue = kept && entry.value.data() != from;
+        list.joinedValues |= static_cast<std::uint16_t>(joinedValue ? 1u << n : 0u);
+    }
+    return close + 1;
+}
+
 // Reads the attributes after a tag name that ended at whitespace, up to the "/" or ">" that
-// ends them, and returns that character, or kEndOfInput. Each is a name up to "=", then, after
-// whatever stands before the next quote, a value up to the quote after it. Attributes after
-// the tenth are read in full, so the tag still parses, and only counted.
+// ends them, and returns that character, or kEndOfInput. Attributes after the tenth are read
+// in full, so the tag still parses, and only counted.
 int readAttributes(DataFile& file, AttributeList& list) {
     const Cursor input = cursorOf(file);
     const char* const end = input.end;
     const char* at = input.begin + file.at;
-    TagAttribute unused;
-    std::string drop;
     for (;;) {
         // Whitespace and line ends between attributes are passed alike.
         while (at < end && isA(*at, SPACE)) {
@@ -191,54 +236,25 @@ int readAttributes(DataFile& file, AttributeList& list) {
         if (at == end) {
             return endInput(file);
         }
-        const char* start = at++;
+        const char* start = at;
         if (*start == '/' || *start == '>') {
-            file.at = static_cast<std::size_t>(at - input.begin);
+            file.at = static_cast<std::size_t>(start + 1 - input.begin);
             return static_cast<unsigned char>(*start);
         }
-        const std::size_t n = list.count;
-        const bool kept = n < kMaxAttributes;
-        TagAttribute& entry = kept ? list.entries[n] : unused;
-        list.count += kept ? 1 : 0;
-        list.ignored += kept ? 0 : 1;
-        entry.offset = static_cast<std::size_t>(start - input.begin);
 #if defined(__SSE2__)
-        if (end - start >= 16 && readShortAttribute(start, entry, at)) {
-            continue;
+        if (list.count < kMaxAttributes && end - start >= 16) {
+            TagAttribute& entry = list.entries[list.count];
+            if (readShortAttribute(start, entry, at)) {
+                entry.offset = static_cast<std::size_t>(start - input.begin);
+                ++list.count;
+                continue;
+            }
         }
 #endif
-        // The search for "=" starts after the first character, so a first "=" stays in the name.
-        const char* equals = findAnyBytewise<'=', '\r'>(at, end);
-        if (equals != end && *equals == '=') {
-            entry.name = viewOf(start, equals, kAttributeNameMax);
-        } else {
-            equals = joinUpTo<'='>(start, equals, end, kAttributeNameMax,
-                                   kept ? file.scratch.attributeNames[n] : drop, entry.name);
-            if (equals == end) {
-                return endInput(file);
-            }
+        at = readAttribute(file, list, start);
+        if (at == nullptr) {
+            return endInput(file);
         }
-        const char* open = equals + 1;
-        if (open == end || *open != '"') {
-            open = findAny<'"'>(open, end);
-            if (open == end) {
-                return endInput(file);
-            }
-        }
-        const char* from = open + 1;
-        const char* close = findAny<'"', '\r'>(from, end);
-        if (close != end && *close == '"') {
-            entry.value = viewOf(from, close, kValueMax);
-        } else {
-            close = joinUpTo<'"'>(from, close, end, kValueMax, kept ? file.scratch.values[n] : drop,
-                                  entry.value);
-            if (close == end) {
-                return endInput(file);
-            }
-            const bool joinedValue = kept && entry.value.data() != from;
-            list.joinedValues |= static_cast<std::uint16_t>(joinedValue ? 1u << n : 0u);
-        }
-        at = close + 1;
     }
 }
 
