@@ -46,18 +46,6 @@ void WorldArena::startBlock(std::size_t bytes) {
     }
 }
 
-void* WorldArena::allocate(std::size_t bytes, std::size_t align) {
-    const std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
-    if (next_ == nullptr || pad + bytes > left_) {
-        startBlock(bytes);
-        return allocate(bytes, align);
-    }
-    std::byte* at = next_ + pad;
-    next_ = at + bytes;
-    left_ -= pad + bytes;
-    return at;
-}
-
 std::string_view WorldArena::keep(std::string_view text) {
     if (text.empty()) {
         return {};

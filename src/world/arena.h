@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -18,9 +19,20 @@ class WorldArena {
     WorldArena(const WorldArena&) = delete;
     WorldArena& operator=(const WorldArena&) = delete;
 
-    // Room for `bytes` bytes aligned to `align` (at most alignof(std::max_align_t)), valid
-    // until release.
-    void* allocate(std::size_t bytes, std::size_t align);
+    // Room for `bytes` bytes aligned to `align` (a power of two, at most
+    // alignof(std::max_align_t)), valid until release. Inline, so that a record's allocation
+    // is a few instructions while the newest block has room.
+    void* allocate(std::size_t bytes, std::size_t align) {
+        const std::size_t pad = -reinterpret_cast<std::uintptr_t>(next_) & (align - 1);
+        if (next_ == nullptr || pad + bytes > left_) {
+            startBlock(bytes);
+            return allocate(bytes, align);
+        }
+        std::byte* at = next_ + pad;
+        next_ = at + bytes;
+        left_ -= pad + bytes;
+        return at;
+    }
 
     // A copy of `text` that lives until release.
     std::string_view keep(std::string_view text);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/ascii_case.h"
+#include "world/name_table.h"
 
 namespace vrdol {
 
@@ -26,81 +26,24 @@ constexpr KeywordTable kAttributeTable = makeKeywordTable({
     {15, "AGR", ATTR_AGR},
 });
 
-// True when `name` with a-z folded is `upper`, an upper-case keyword of the same length.
-bool foldedEquals(std::string_view name, std::string_view upper) {
-    for (std::size_t i = 0; i < upper.size(); ++i) {
-        if (upcaseChar(name[i]) != upper[i]) {
-            return false;
-        }
+// The attribute names by the multiplicative hash of their bytes, built from the table above.
+constexpr auto kAttributeSlots = []() consteval {
+    std::array<TableName, ATTR_AGR> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = {kAttributeTable[i].text, kAttributeTable[i].code};
     }
-    return true;
+    return makeNameTable<32>(names);
 }
+();
 
-// By attribute code (1 to 15); the columns are ROOM, CREATURE, ITEM and HERO.
-constexpr std::array<std::array<AttributeUse, 4>, 16> kUses = {{
-    {},                                                      // no code 0
-    {{USE_TEXT, USE_TEXT, USE_TEXT, USE_TEXT}},              // NAME
-    {},                                                      // DESC
-    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_NONE}},      // MEET
-    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // STR
-    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // CON
-    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_UNSIGNED}},  // DEF
-    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_UNSIGNED}},  // ATTACK
-    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // LIVE
-    {{USE_NONE, USE_NONE, USE_CLASS, USE_NONE}},             // PUT
-    {{USE_NONE, USE_SIGNED, USE_NONE, USE_SIGNED}},          // EXP
-    {{USE_DOORS, USE_NONE, USE_NONE, USE_NONE}},             // DOORS
-    {{USE_NONE, USE_NONE, USE_NONE, USE_START}},             // START
-    {{USE_FLAG, USE_FLAG, USE_FLAG, USE_NONE}},              // END
-    {{USE_NONE, USE_NONE, USE_SIGNED, USE_SIGNED}},          // CURLIVE
-    {{USE_NONE, USE_UNSIGNED, USE_NONE, USE_NONE}},          // AGR
-}};
-
-// The candidate code for a name by its length and first letter: at most one attribute name
-// shares both, so one comparison decides.
-KeywordCode candidateCode(std::string_view name) {
-    const char first = upcaseChar(name[0]);
-    switch (name.size()) {
-        case 3:
-            switch (first) {
-                case 'S':
-                    return ATTR_STR;
-                case 'C':
-                    return ATTR_CON;
-                case 'D':
-                    return ATTR_DEF;
-                case 'P':
-                    return ATTR_PUT;
-                case 'E':
-                    return upcaseChar(name[1]) == 'X' ? ATTR_EXP : ATTR_END;
-                case 'A':
-                    return ATTR_AGR;
-                default:
-                    return KEYWORD_UNKNOWN;
-            }
-        case 4:
-            switch (first) {
-                case 'N':
-                    return ATTR_NAME;
-                case 'D':
-                    return ATTR_DESC;
-                case 'M':
-                    return ATTR_MEET;
-                case 'L':
-                    return ATTR_LIVE;
-                default:
-                    return KEYWORD_UNKNOWN;
-            }
-        case 5:
-            return first == 'D' ? ATTR_DOORS : first == 'S' ? ATTR_START : KEYWORD_UNKNOWN;
-        case 6:
-            return first == 'A' ? ATTR_ATTACK : KEYWORD_UNKNOWN;
-        case 7:
-            return first == 'C' ? ATTR_CURLIVE : KEYWORD_UNKNOWN;
-        default:
-            return KEYWORD_UNKNOWN;
-    }
-}
+constexpr NameTable<16> kElementSlots = makeNameTable<16>(std::array<TableName, 6>{{
+    {"ROOM", ELEMENT_ROOM},
+    {"CREATURE", ELEMENT_CREATURE},
+    {"ITEM", ELEMENT_ITEM},
+    {"HERO", ELEMENT_HERO},
+    {"DESC", ELEMENT_DESC},
+    {"WORLD", ELEMENT_WORLD},
+}});
 
 }  // namespace
 
@@ -112,56 +55,11 @@ KeywordCode attributeCode(std::string_view name) {
     if (name.empty()) {
         return KEYWORD_EMPTY;  // as the table's first empty entry answers
     }
-    if (name.size() < 3) {
-        return KEYWORD_UNKNOWN;
-    }
-    const KeywordCode code = candidateCode(name);
-    if (code == KEYWORD_UNKNOWN || !foldedEquals(name, kAttributeTable[code - 1].text)) {
-        return KEYWORD_UNKNOWN;
-    }
-    return code;
+    return kAttributeSlots.find(name, KEYWORD_UNKNOWN);
 }
 
 ElementKind elementKind(std::string_view name) {
-    static constexpr std::string_view kElements[] = {"ROOM", "CREATURE", "ITEM",
-                                                     "HERO", "DESC",     "WORLD"};
-    ElementKind kind = ELEMENT_UNKNOWN;
-    switch (name.size()) {
-        case 4:
-            switch (upcaseChar(name[0])) {
-                case 'R':
-                    kind = ELEMENT_ROOM;
-                    break;
-                case 'I':
-                    kind = ELEMENT_ITEM;
-                    break;
-                case 'H':
-                    kind = ELEMENT_HERO;
-                    break;
-                case 'D':
-                    kind = ELEMENT_DESC;
-                    break;
-                default:
-                    return ELEMENT_UNKNOWN;
-            }
-            break;
-        case 5:
-            kind = ELEMENT_WORLD;
-            break;
-        case 8:
-            kind = ELEMENT_CREATURE;
-            break;
-        default:
-            return ELEMENT_UNKNOWN;
-    }
-    return foldedEquals(name, kElements[kind]) ? kind : ELEMENT_UNKNOWN;
-}
-
-AttributeUse attributeUse(ElementKind element, KeywordCode code) {
-    if (element > ELEMENT_HERO || code >= kUses.size()) {
-        return USE_NONE;
-    }
-    return kUses[code][element];
+    return static_cast<ElementKind>(kElementSlots.find(name, ELEMENT_UNKNOWN));
 }
 
 }  // namespace vrdol

@@ -3,6 +3,7 @@
 // judges them by it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -61,8 +62,34 @@ enum AttributeUse : std::uint8_t {
     USE_START,     // a room's name (START)
 };
 
+// The table attributeUse reads, by attribute code (1 to 15); the columns are ROOM, CREATURE,
+// ITEM and HERO. In the header so that a use is known at compile time.
+inline constexpr std::array<std::array<AttributeUse, 4>, 16> kAttributeUses = {{
+    {},                                                      // no code 0
+    {{USE_TEXT, USE_TEXT, USE_TEXT, USE_TEXT}},              // NAME
+    {},                                                      // DESC
+    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_NONE}},      // MEET
+    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // STR
+    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // CON
+    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_UNSIGNED}},  // DEF
+    {{USE_NONE, USE_UNSIGNED, USE_UNSIGNED, USE_UNSIGNED}},  // ATTACK
+    {{USE_NONE, USE_SIGNED, USE_SIGNED, USE_SIGNED}},        // LIVE
+    {{USE_NONE, USE_NONE, USE_CLASS, USE_NONE}},             // PUT
+    {{USE_NONE, USE_SIGNED, USE_NONE, USE_SIGNED}},          // EXP
+    {{USE_DOORS, USE_NONE, USE_NONE, USE_NONE}},             // DOORS
+    {{USE_NONE, USE_NONE, USE_NONE, USE_START}},             // START
+    {{USE_FLAG, USE_FLAG, USE_FLAG, USE_NONE}},              // END
+    {{USE_NONE, USE_NONE, USE_SIGNED, USE_SIGNED}},          // CURLIVE
+    {{USE_NONE, USE_UNSIGNED, USE_NONE, USE_NONE}},          // AGR
+}};
+
 // How `element` reads the attribute of `code`; USE_NONE for DESC, WORLD, an unknown element,
 // the attribute DESC and every code the table does not know.
-AttributeUse attributeUse(ElementKind element, KeywordCode code);
+constexpr AttributeUse attributeUse(ElementKind element, KeywordCode code) {
+    if (element > ELEMENT_HERO || code >= kAttributeUses.size()) {
+        return USE_NONE;
+    }
+    return kAttributeUses[code][element];
+}
 
 }  // namespace vrdol

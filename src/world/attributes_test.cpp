@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/text.h"
@@ -46,6 +48,50 @@ TEST(AttributeCode, MatchesAsTheTableLookupOfTheUpperCasedName) {
     for (const std::string& name : names) {
         EXPECT_EQ(attributeCode(name), lookupKeyword(table, upcaseText(name)))
             << "[" << name << "]";
+    }
+}
+
+// The element whose upper-case name is the upper-cased `name`, found by walking the six names.
+ElementKind elementByUpperCasedName(std::string_view name) {
+    static constexpr std::string_view kNames[] = {"ROOM", "CREATURE", "ITEM",
+                                                  "HERO", "DESC",     "WORLD"};
+    const std::string upper = upcaseText(name);
+    for (std::size_t kind = 0; kind < std::size(kNames); ++kind) {
+        if (upper == kNames[kind]) {
+            return static_cast<ElementKind>(kind);
+        }
+    }
+    return ELEMENT_UNKNOWN;
+}
+
+// Every name one byte away from a known one: each byte replaced by each of the 256 values (the
+// other letter case, the non-letters that differ from a letter only in bit 0x20 or 0x80, such
+// as '@', '[', '`', '{' and 0xC1), one more byte of each value, one byte less at either end,
+// and the name written twice, which fills a whole word. Both matches answer as a walk over the
+// upper-case names does.
+TEST(NameMatch, EveryNameOneByteAwayAnswersAsTheUpperCasedLookup) {
+    const KeywordTable& table = attributeTable();
+    std::vector<std::string> known = {"ROOM", "CREATURE", "ITEM", "HERO", "DESC", "WORLD"};
+    for (std::size_t i = 0; i < 15; ++i) {
+        known.emplace_back(table[i].text);
+    }
+    std::vector<std::string> names;
+    for (const std::string& name : known) {
+        for (int b = 0; b < 256; ++b) {
+            for (std::size_t at = 0; at < name.size(); ++at) {
+                std::string changed = name;
+                changed[at] = static_cast<char>(b);
+                names.push_back(changed);
+            }
+            names.push_back(name + static_cast<char>(b));
+            names.push_back(static_cast<char>(b) + name);
+        }
+        names.insert(names.end(), {name.substr(1), name.substr(0, name.size() - 1), name + name});
+    }
+    for (const std::string& name : names) {
+        ASSERT_EQ(attributeCode(name), lookupKeyword(table, upcaseText(name)))
+            << "[" << name << "]";
+        ASSERT_EQ(elementKind(name), elementByUpperCasedName(name)) << "[" << name << "]";
     }
 }
 

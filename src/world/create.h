@@ -8,6 +8,24 @@
 
 namespace vrdol {
 
+// Gives the lists and doors of `room`, a new room, their memory from `arena` (the heap when
+// it is null).
+void useArena(Room& room, WorldArena* arena);
+
+// Gives the loot list of `creature`, a new creature, its memory from `arena` (the heap when it
+// is null).
+void useArena(Creature& creature, WorldArena* arena);
+
+// Applies the ROOM tag's attributes to `room`, a new room: its texts are views of the
+// attribute values, and its doors take their memory as its door list does.
+void fillRoom(Room& room, const AttributeList& attributes);
+
+// Applies the CREATURE tag's attributes to `creature`, a new creature.
+void fillCreature(Creature& creature, const AttributeList& attributes);
+
+// Applies the ITEM tag's attributes to `item`, a new item.
+void fillItem(Item& item, const AttributeList& attributes);
+
 // A new room with the ROOM tag's attributes applied; its lists and doors take their memory
 // from `arena` when one is given. Its texts are views of the attribute values.
 Room createRoom(const AttributeList& attributes, WorldArena* arena = nullptr);

@@ -1,10 +1,13 @@
 // Numbers and attributes of the world file, applied to new records and to the hero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "world/attributes.h"
 #include "world/create.h"
@@ -67,6 +70,35 @@ TEST(ToNumber, ReadsTheWorldFileNumberSyntax) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(toNumber(c.value), c.number) << "value '" << c.value << "'";
+    }
+}
+
+// The shortcut for short decimal values gives what the general syntax gives: every value of up
+// to five bytes from digits and the bytes that border them ('/', ':'), a space, a sign, "$"
+// and a hexadecimal letter, and longer edge values.
+TEST(ReadWorldNumber, AgreesWithTheGeneralSyntaxOnEveryShortValue) {
+    const std::string alphabet = "0179/: -+$a";
+    std::vector<std::string> values = {"",       "-",           "$",      "$ff",    " 12",
+                                       "12 ",    "+5",          "-32768", "32768",  "99999",
+                                       "100000", "99999999999", "007",    "000000", "0000012"};
+    std::vector<std::string> shorter = {""};
+    for (int length = 1; length <= 5; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& value : shorter) {
+            for (const char c : alphabet) {
+                longer.push_back(value + c);
+            }
+        }
+        values.insert(values.end(), longer.begin(), longer.end());
+        shorter = std::move(longer);
+    }
+    for (const std::string& value : values) {
+        const WorldNumber fast = readWorldNumber(value);
+        const WorldNumber general = readAnyWorldNumber(value);
+        ASSERT_EQ(fast.valid, general.valid) << "value '" << value << "'";
+        ASSERT_EQ(fast.value, general.value) << "value '" << value << "'";
+        ASSERT_EQ(toNumber(value), std::clamp<std::int64_t>(general.value, INT16_MIN, INT16_MAX))
+            << "value '" << value << "'";
     }
 }
 

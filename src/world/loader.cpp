@@ -9,7 +9,6 @@
 #include "world/attributes.h"
 #include "world/create.h"
 #include "world/doors.h"
-#include "world/lists.h"
 #include "world/room_index.h"
 
 namespace vrdol {
@@ -63,7 +62,9 @@ void tell(const Loading& loading, LoadEvent event, const Tag& tag) {
 }
 
 void readRoom(Loading& loading, const Tag& tag) {
-    Room& room = pushRoom(createRoom(tag.attributes, &loading.arena), loading.rooms);
+    Room& room = loading.rooms.emplace_front();  // built in place, at the front as pushRoom puts it
+    useArena(room, &loading.arena);
+    fillRoom(room, tag.attributes);
     queuePushedRoom(loading.roomsSoFar, room);  // indexed when a lookup needs it
     for (Door& door : room.doors) {
         loading.doors.push_back(&door);
@@ -79,7 +80,9 @@ void readCreature(Loading& loading, const Tag& tag) {
     const LoadContext* context = top(loading);
     const bool inRoom = context != nullptr && context->kind == ContextKind::ROOM;
     CreatureList& list = inRoom ? context->room->creatures : loading.unlinkedCreatures;
-    Creature& creature = pushCreature(createCreature(tag.attributes, &loading.arena), list);
+    Creature& creature = list.emplace_front();
+    useArena(creature, &loading.arena);
+    fillCreature(creature, tag.attributes);
     if (tag.kind == TagKind::OPEN) {
         loading.stack.push_back({ContextKind::CREATURE, nullptr, &creature, nullptr});
     }
@@ -120,10 +123,10 @@ void tellPlacement(const Loading& loading, const Tag& tag, const LoadContext* co
 }
 
 void readItem(Loading& loading, const Tag& tag) {
-    Item item = createItem(tag.attributes);
     ++loading.counts.items;
     const LoadContext* context = top(loading);
-    Item& linked = pushItem(std::move(item), itemListOf(loading, context));
+    Item& linked = itemListOf(loading, context).emplace_front();
+    fillItem(linked, tag.attributes);
     tell(loading, {LoadEvent::ITEM, &tag, nullptr, nullptr, &linked});
     tellPlacement(loading, tag, context, LoadEvent::ITEM_OUTSIDE, &linked);
     if (tag.kind == TagKind::OPEN) {

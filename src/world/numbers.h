@@ -14,6 +14,10 @@ struct WorldNumber {
 };
 WorldNumber readWorldNumber(std::string_view value);
 
+// The same number, read by the general syntax alone, without the shortcut readWorldNumber takes
+// for a short run of decimal digits: the two always agree.
+WorldNumber readAnyWorldNumber(std::string_view value);
+
 // The number of a world file's value fitted into 16 bits: 0 when it is no number, the nearest
 // end of the range when it lies beyond it.
 std::int16_t toNumber(std::string_view value);

@@ -1,0 +1,113 @@
+// Matching a name against a fixed set of upper-case ASCII names, in any letter case of a-z, with
+// one word of the name's bytes, one multiplication and one comparison: the set is hashed
+// perfectly into a small table at compile time.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace vrdol {
+
+inline constexpr std::size_t kLongestTableName = 8;
+
+// The bytes of a name of 3 to 8 bytes in one word: its first and last four (they overlap when it
+// is shorter than eight), or all three. Two names of one length have the same word only when
+// they are the same bytes. Written byte by byte, so that it is the same on every CPU and at
+// compile time; compilers make it one or two loads.
+constexpr std::uint64_t nameWord(std::string_view name) {
+    const auto byte = [&name](std::size_t at) {
+        return std::uint64_t{static_cast<unsigned char>(name[at])};
+    };
+    const auto four = [&byte](std::size_t at) {
+        return byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24;
+    };
+    if (name.size() == 3) {
+        return byte(0) | byte(1) << 8 | byte(2) << 16;
+    }
+    return four(0) | four(name.size() - 4) << 32;
+}
+
+// `word` with bit 0x20 of every byte cleared. For a table name, all of whose bytes are A-Z, a
+// byte of the name folds to the table's byte exactly when it is that letter or its lower-case
+// one: the other bytes that differ from A-Z only in bit 0x20 are a-z, and no byte of 0x80 or
+// above, nor any other, folds into A-Z.
+constexpr std::uint64_t foldedWord(std::uint64_t word) {
+    return word & 0xDFDF'DFDF'DFDF'DFDFULL;
+}
+
+// A table of `Slots` (a power of two) slots holding names of 3 to 8 letters A-Z with a code
+// each; each name sits in the slot its word's product with `multiplier` picks.
+template <std::size_t Slots>
+struct NameTable {
+    struct Slot {
+        std::uint64_t word = 0;
+        std::uint8_t size = 0;  // 0: no name here
+        std::uint8_t code = 0;
+    };
+    static constexpr int kShift = 64 - std::countr_zero(Slots);
+
+    std::array<Slot, Slots> slots{};
+    std::uint64_t multiplier = 0;
+
+    static constexpr std::size_t slotOf(std::uint64_t word, std::uint64_t multiplier) {
+        return static_cast<std::size_t>((word * multiplier) >> kShift);
+    }
+
+    // The code of the table's name that `name` is in any letter case of a-z, or `otherwise`.
+    constexpr std::uint8_t find(std::string_view name, std::uint8_t otherwise) const {
+        if (name.size() < 3 || name.size() > kLongestTableName) {
+            return otherwise;
+        }
+        const std::uint64_t word = foldedWord(nameWord(name));
+        const Slot& slot = slots[slotOf(word, multiplier)];
+        return slot.size == name.size() && slot.word == word ? slot.code : otherwise;
+    }
+};
+
+struct TableName {
+    std::string_view text;  // 3 to 8 letters A-Z
+    std::uint8_t code;
+};
+
+// The table of `names`, with the first multiplier of a fixed sequence that gives every name a
+// slot of its own. A name that is not 3 to 8 letters A-Z, or a set that no multiplier tried
+// separates, stops the build.
+template <std::size_t Slots, std::size_t N>
+consteval NameTable<Slots> makeNameTable(const std::array<TableName, N>& names) {
+    static_assert((Slots & (Slots - 1)) == 0 && N <= Slots);
+    for (const TableName& name : names) {
+        if (name.text.size() < 3 || name.text.size() > kLongestTableName) {
+            throw "a table name has 3 to 8 letters";
+        }
+        for (const char c : name.text) {
+            if (c < 'A' || c > 'Z') {
+                throw "a table name has only the letters A-Z";
+            }
+        }
+    }
+    std::uint64_t multiplier = 0x9E37'79B9'7F4A'7C15ULL;
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        NameTable<Slots> table{};
+        table.multiplier = multiplier;
+        bool separated = true;
+        for (const TableName& name : names) {
+            const std::uint64_t word = nameWord(name.text);
+            auto& slot = table.slots[NameTable<Slots>::slotOf(word, multiplier)];
+            if (slot.size != 0) {
+                separated = false;
+                break;
+            }
+            slot = {word, static_cast<std::uint8_t>(name.text.size()), name.code};
+        }
+        if (separated) {
+            return table;
+        }
+        multiplier = (multiplier * 6364136223846793005ULL + 1442695040888963407ULL) | 1;
+    }
+    throw "no multiplier tried gives every name a slot of its own";
+}
+
+}  // namespace vrdol
