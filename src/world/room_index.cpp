@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/ascii_case.h"
 #include "world/prefetch.h"
@@ -25,9 +26,10 @@ std::size_t appendName(std::string& names, std::string_view name) {
         names += static_cast<char>(0x80 | (size & 0x7f));
     }
     names += static_cast<char>(size);
-    for (char c : name) {
-        names += upcaseChar(c);
-    }
+    const std::size_t foldedAt = names.size();
+    names.resize(foldedAt + name.size());
+    std::transform(name.begin(), name.end(), names.begin() + static_cast<std::ptrdiff_t>(foldedAt),
+                   upcaseChar);
     return at;
 }
 
@@ -43,18 +45,69 @@ std::string_view nameAt(const std::string& names, std::size_t at) {
     }
 }
 
+// Eight bytes from `at` as one word, in the order of memory.
+std::uint64_t loadWord(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// `word` with each of its bytes a-z made A-Z: a byte is a lower-case letter when its top bit is
+// clear and its low seven bits are from 'a' to 'z'. No sum carries into the next byte.
+std::uint64_t upcaseWord(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kTops = kOnes * 0x80;
+    const std::uint64_t low = word & ~kTops;
+    const std::uint64_t fromA = low + kOnes * (0x80 - 'a');
+    const std::uint64_t pastZ = low + kOnes * (0x80 - 'z' - 1);
+    const std::uint64_t lower = fromA & ~pastZ & ~word & kTops;
+    return word ^ (lower >> 2);  // 0x80 >> 2 is the case bit
+}
+
+// The bytes of `name` folded, in words: those from `at` on as long as eight remain, then the
+// last eight, overlapping those before; a name of fewer bytes in one word. So two names of
+// one size give the same words exactly when they match folded, and no byte past the name is
+// read.
+template <class Take>
+void forEachFoldedWord(std::string_view name, Take take) {
+    const char* at = name.data();
+    const std::size_t size = name.size();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            take(upcaseWord(loadWord(at + i)));
+        }
+        take(upcaseWord(loadWord(at + size - 8)));
+        return;
+    }
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(at[i])) << (8 * i);
+    }
+    take(upcaseWord(word));
+}
+
 // True when `name` folded is the slot's folded name.
 bool holdsName(const RoomIndex& index, const RoomSlot& slot, std::string_view name) {
     const std::string_view folded = nameAt(index.names, slot.nameAt);
     if (folded.size() != name.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (upcaseChar(name[i]) != folded[i]) {
+    const std::size_t size = name.size();
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (upcaseChar(name[i]) != folded[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // Eight bytes a step, the last step ending where the names end; the copy is folded.
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+        if (upcaseWord(loadWord(name.data() + i)) != loadWord(folded.data() + i)) {
             return false;
         }
     }
-    return true;
+    return upcaseWord(loadWord(name.data() + size - 8)) == loadWord(folded.data() + size - 8);
 }
 
 // The slot holding a room whose name has `hash` and `holds` it, or the free slot where such a
@@ -184,13 +237,15 @@ RoomIndex indexRooms(RoomList& rooms) {
 }
 
 std::size_t roomNameHash(std::string_view name) {
-    // FNV-1a over the name with a-z folded.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(upcaseChar(c));
-        hash *= 1099511628211ull;
-    }
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+    // The folded words of the name, each mixed in by a multiply, then the whole avalanched, so
+    // that the low bits the slots are picked by depend on every byte.
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ name.size();
+    forEachFoldedWord(name, [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+        hash ^= hash >> 31;
+    });
+    hash *= 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
 Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t hash) {

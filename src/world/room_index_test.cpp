@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "test_records.h"
 #include "world/lists.h"
 
@@ -95,6 +96,35 @@ TEST(RoomIndex, ALargeBatchAfterASmallOne) {
     for (int i = 0; i < 2100; i += 7) {
         const std::string name = "rOoM" + std::to_string(i);
         ASSERT_EQ(findIndexedRoom(index, name), findRoomByName(name, rooms)) << name;
+    }
+}
+
+// Every byte, in names shorter than a word, of one word and of overlapping words, asked for as
+// it is and in either letter case: the answers are the list walk's, so a byte without case
+// (the case bit of '@' against '`', of 0xC1 against 0xE1) is never folded.
+TEST(RoomIndex, EveryByteFoldsOnlyAsALetter) {
+    for (const std::size_t size : {3u, 8u, 11u, 20u}) {
+        RoomList rooms;
+        RoomIndex index;
+        const auto nameWith = [size](int byte, char (*fold)(char)) {
+            std::string name(size, 'q');
+            name[size - 2] = fold(static_cast<char>(byte));
+            return name;
+        };
+        const auto same = [](char c) { return c; };
+        for (int byte = 0; byte < 256; ++byte) {
+            Room& room = pushRoom(Room{}, rooms);
+            room.name = keepText(nameWith(byte, same));
+            queuePushedRoom(index, room);
+        }
+        indexQueuedRooms(index);
+        for (int byte = 0; byte < 256; ++byte) {
+            for (const auto fold : {+same, &upcaseChar, &downcaseChar}) {
+                const std::string probe = nameWith(byte, fold);
+                ASSERT_EQ(findIndexedRoom(index, probe), findRoomByName(probe, rooms))
+                    << size << " bytes, byte " << byte;
+            }
+        }
     }
 }
 
