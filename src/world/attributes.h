@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "text/keywords.h"
+#include "world/name_hash.h"
 
 namespace vrdol {
 
@@ -29,12 +30,48 @@ inline constexpr KeywordCode ATTR_AGR = 15;
 
 // The 15 attribute names in entries 1 to 15 (code = entry number), built once at compile time;
 // entries 16 to 30 are empty.
-const KeywordTable& attributeTable();
+inline constexpr KeywordTable kAttributeTable = makeKeywordTable({
+    {1, "NAME", ATTR_NAME},
+    {2, "DESC", ATTR_DESC},
+    {3, "MEET", ATTR_MEET},
+    {4, "STR", ATTR_STR},
+    {5, "CON", ATTR_CON},
+    {6, "DEF", ATTR_DEF},
+    {7, "ATTACK", ATTR_ATTACK},
+    {8, "LIVE", ATTR_LIVE},
+    {9, "PUT", ATTR_PUT},
+    {10, "EXP", ATTR_EXP},
+    {11, "DOORS", ATTR_DOORS},
+    {12, "START", ATTR_START},
+    {13, "END", ATTR_END},
+    {14, "CURLIVE", ATTR_CURLIVE},
+    {15, "AGR", ATTR_AGR},
+});
+
+inline const KeywordTable& attributeTable() {
+    return kAttributeTable;
+}
+
+// The attribute names of the table above by the hash of their bytes, for attributeCode.
+inline constexpr NameHashTable<32> kAttributeSlots = []() consteval {
+    std::array<HashedName, ATTR_AGR> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = {kAttributeTable[i].text, kAttributeTable[i].code};
+    }
+    return makeNameHashTable<32>(names);
+}
+();
 
 // The code of the attribute named `name` in any letter case of a-z, as lookupKeyword finds
 // the upper-cased name in the filled attribute table: KEYWORD_UNKNOWN for any other name,
-// KEYWORD_EMPTY for the empty one. Matched in place, without a copy.
-KeywordCode attributeCode(std::string_view name);
+// KEYWORD_EMPTY for the empty one. Matched in place, without a copy; inline, as the loader
+// looks up every attribute.
+inline KeywordCode attributeCode(std::string_view name) {
+    if (name.empty()) {
+        return KEYWORD_EMPTY;  // as the table's first empty entry answers
+    }
+    return kAttributeSlots.find(name, KEYWORD_UNKNOWN);
+}
 
 // The elements of the world file.
 enum ElementKind : std::uint8_t {
@@ -47,8 +84,32 @@ enum ElementKind : std::uint8_t {
     ELEMENT_UNKNOWN,  // any other name
 };
 
-// The element named `name` in any letter case of a-z, matched in place.
-ElementKind elementKind(std::string_view name);
+// The element named `name` in any letter case of a-z, matched in place by one word of its
+// bytes, the most frequent names first.
+inline ElementKind elementKind(std::string_view name) {
+    constexpr std::uint64_t item = nameWord("ITEM");
+    constexpr std::uint64_t desc = nameWord("DESC");
+    constexpr std::uint64_t room = nameWord("ROOM");
+    constexpr std::uint64_t hero = nameWord("HERO");
+    constexpr std::uint64_t world = nameWord("WORLD");
+    constexpr std::uint64_t creature = nameWord("CREATURE");
+    switch (name.size()) {
+        case 4: {
+            const std::uint64_t word = foldedWord(nameWord(name));
+            return word == item   ? ELEMENT_ITEM
+                   : word == desc ? ELEMENT_DESC
+                   : word == room ? ELEMENT_ROOM
+                   : word == hero ? ELEMENT_HERO
+                                  : ELEMENT_UNKNOWN;
+        }
+        case 5:
+            return foldedWord(nameWord(name)) == world ? ELEMENT_WORLD : ELEMENT_UNKNOWN;
+        case 8:
+            return foldedWord(nameWord(name)) == creature ? ELEMENT_CREATURE : ELEMENT_UNKNOWN;
+        default:
+            return ELEMENT_UNKNOWN;
+    }
+}
 
 // How an element reads an attribute's value.
 enum AttributeUse : std::uint8_t {

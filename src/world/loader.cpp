@@ -51,14 +51,14 @@ const LoadContext* top(const Loading& loading) {
     return loading.stack.empty() ? nullptr : &loading.stack.back();
 }
 
-void tell(const Loading& loading, LoadNote note) {
+// Tells the observer, when there is one, of `event` at `tag` and the records it concerns; the
+// note is made only then, so that a load for play pays one test.
+void tell(const Loading& loading, LoadEvent event, const Tag& tag, const Room* room = nullptr,
+          const Creature* creature = nullptr, const Item* item = nullptr,
+          const Item* outer = nullptr) {
     if (loading.options.observer) {
-        loading.options.observer(note);
+        loading.options.observer(LoadNote{event, &tag, room, creature, item, outer});
     }
-}
-
-void tell(const Loading& loading, LoadEvent event, const Tag& tag) {
-    tell(loading, {event, &tag});
 }
 
 void readRoom(Loading& loading, const Tag& tag) {
@@ -73,7 +73,7 @@ void readRoom(Loading& loading, const Tag& tag) {
         loading.stack.push_back({ContextKind::ROOM, &room, nullptr, nullptr});
     }
     ++loading.counts.rooms;
-    tell(loading, {LoadEvent::ROOM, &tag, &room});
+    tell(loading, LoadEvent::ROOM, tag, &room);
 }
 
 void readCreature(Loading& loading, const Tag& tag) {
@@ -87,9 +87,9 @@ void readCreature(Loading& loading, const Tag& tag) {
         loading.stack.push_back({ContextKind::CREATURE, nullptr, &creature, nullptr});
     }
     ++loading.counts.creatures;
-    tell(loading, {LoadEvent::CREATURE, &tag, nullptr, &creature});
+    tell(loading, LoadEvent::CREATURE, tag, nullptr, &creature);
     if (!inRoom) {
-        tell(loading, {LoadEvent::CREATURE_OUTSIDE_ROOM, &tag, nullptr, &creature});
+        tell(loading, LoadEvent::CREATURE_OUTSIDE_ROOM, tag, nullptr, &creature);
     }
 }
 
@@ -113,12 +113,15 @@ ItemList& itemListOf(Loading& loading, const LoadContext* context) {
 // Tells the observer of an ITEM or DESC that went somewhere its author may not have meant.
 void tellPlacement(const Loading& loading, const Tag& tag, const LoadContext* context,
                    LoadEvent outside, const Item* item) {
+    if (!loading.options.observer) {
+        return;
+    }
     if (context == nullptr) {
-        tell(loading, {outside, &tag, nullptr, nullptr, item});
+        tell(loading, outside, tag, nullptr, nullptr, item);
     } else if (context->kind == ContextKind::ITEM && item != nullptr) {
-        tell(loading, {LoadEvent::ITEM_IN_ITEM, &tag, nullptr, nullptr, item, context->item});
+        tell(loading, LoadEvent::ITEM_IN_ITEM, tag, nullptr, nullptr, item, context->item);
     } else if (context->kind == ContextKind::HERO && context->selfClosed) {
-        tell(loading, {LoadEvent::AFTER_SELF_CLOSED_HERO, &tag, nullptr, nullptr, item});
+        tell(loading, LoadEvent::AFTER_SELF_CLOSED_HERO, tag, nullptr, nullptr, item);
     }
 }
 
@@ -127,7 +130,7 @@ void readItem(Loading& loading, const Tag& tag) {
     const LoadContext* context = top(loading);
     Item& linked = itemListOf(loading, context).emplace_front();
     fillItem(linked, tag.attributes);
-    tell(loading, {LoadEvent::ITEM, &tag, nullptr, nullptr, &linked});
+    tell(loading, LoadEvent::ITEM, tag, nullptr, nullptr, &linked);
     tellPlacement(loading, tag, context, LoadEvent::ITEM_OUTSIDE, &linked);
     if (tag.kind == TagKind::OPEN) {
         loading.stack.push_back({ContextKind::ITEM, nullptr, nullptr, &linked});
@@ -222,9 +225,9 @@ void readClosingTag(Loading& loading, const Tag& tag) {
         tell(loading, LoadEvent::CLOSE_NOTHING_OPEN, tag);
         return;
     }
-    const LoadContext closed = loading.stack.back();
+    const LoadContext& closed = loading.stack.back();
+    tell(loading, LoadEvent::CLOSE, tag, closed.room, closed.creature, closed.item);
     loading.stack.pop_back();
-    tell(loading, {LoadEvent::CLOSE, &tag, closed.room, closed.creature, closed.item});
 }
 
 // Gives the lists of a world to be loaded into `arena` the arena's allocator.

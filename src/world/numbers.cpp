@@ -21,23 +21,6 @@ int digitValue(char c, int base) {
     return -1;
 }
 
-// The number of `value` when it is what world files mostly hold, 1 to 5 decimal digits and
-// nothing else, or -1. Such a value is the same number by the general syntax.
-std::int32_t shortDecimal(std::string_view value) {
-    if (value.empty() || value.size() > 5) {
-        return -1;
-    }
-    std::int32_t number = 0;
-    for (const char c : value) {
-        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-        if (digit > 9) {
-            return -1;
-        }
-        number = number * 10 + static_cast<std::int32_t>(digit);
-    }
-    return number;
-}
-
 }  // namespace
 
 WorldNumber readAnyWorldNumber(std::string_view value) {
@@ -68,20 +51,6 @@ WorldNumber readAnyWorldNumber(std::string_view value) {
         magnitude = std::min(magnitude * base + digit, kFarBeyond);
     }
     return {true, negative ? -magnitude : magnitude};
-}
-
-WorldNumber readWorldNumber(std::string_view value) {
-    const std::int32_t number = shortDecimal(value);
-    return number >= 0 ? WorldNumber{true, number} : readAnyWorldNumber(value);
-}
-
-std::int16_t toNumber(std::string_view value) {
-    const std::int32_t decimal = shortDecimal(value);
-    if (decimal >= 0) {
-        return static_cast<std::int16_t>(std::min<std::int32_t>(decimal, INT16_MAX));
-    }
-    const WorldNumber number = readAnyWorldNumber(value);
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(number.value, INT16_MIN, INT16_MAX));
 }
 
 }  // namespace vrdol

@@ -7,27 +7,43 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace vrdol {
 
 inline constexpr std::size_t kLongestTableName = 8;
 
+// Four bytes from `at` as one word in the CPU's byte order: one load when running, the same
+// value byte by byte at compile time.
+constexpr std::uint64_t fourBytes(const char* at) {
+    if (!std::is_constant_evaluated()) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    }
+    static_assert(std::endian::native == std::endian::little ||
+                  std::endian::native == std::endian::big);
+    std::uint64_t word = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t byte = static_cast<unsigned char>(at[i]);
+        word |= std::endian::native == std::endian::little ? byte << (8 * i) : byte << (24 - 8 * i);
+    }
+    return word;
+}
+
 // The bytes of a name of 3 to 8 bytes in one word: its first and last four (they overlap when it
 // is shorter than eight), or all three. Two names of one length have the same word only when
-// they are the same bytes. Written byte by byte, so that it is the same on every CPU and at
-// compile time; compilers make it one or two loads.
+// they are the same bytes.
 constexpr std::uint64_t nameWord(std::string_view name) {
-    const auto byte = [&name](std::size_t at) {
-        return std::uint64_t{static_cast<unsigned char>(name[at])};
-    };
-    const auto four = [&byte](std::size_t at) {
-        return byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24;
-    };
     if (name.size() == 3) {
+        const auto byte = [&name](std::size_t at) {
+            return std::uint64_t{static_cast<unsigned char>(name[at])};
+        };
         return byte(0) | byte(1) << 8 | byte(2) << 16;
     }
-    return four(0) | four(name.size() - 4) << 32;
+    return fourBytes(name.data()) | fourBytes(name.data() + name.size() - 4) << 32;
 }
 
 // `word` with bit 0x20 of every byte cleared. For a table name, all of whose bytes are A-Z, a
@@ -41,7 +57,7 @@ constexpr std::uint64_t foldedWord(std::uint64_t word) {
 // A table of `Slots` (a power of two) slots holding names of 3 to 8 letters A-Z with a code
 // each; each name sits in the slot its word's product with `multiplier` picks.
 template <std::size_t Slots>
-struct NameTable {
+struct NameHashTable {
     struct Slot {
         std::uint64_t word = 0;
         std::uint8_t size = 0;  // 0: no name here
@@ -67,7 +83,7 @@ struct NameTable {
     }
 };
 
-struct TableName {
+struct HashedName {
     std::string_view text;  // 3 to 8 letters A-Z
     std::uint8_t code;
 };
@@ -76,9 +92,9 @@ struct TableName {
 // slot of its own. A name that is not 3 to 8 letters A-Z, or a set that no multiplier tried
 // separates, stops the build.
 template <std::size_t Slots, std::size_t N>
-consteval NameTable<Slots> makeNameTable(const std::array<TableName, N>& names) {
+consteval NameHashTable<Slots> makeNameHashTable(const std::array<HashedName, N>& names) {
     static_assert((Slots & (Slots - 1)) == 0 && N <= Slots);
-    for (const TableName& name : names) {
+    for (const HashedName& name : names) {
         if (name.text.size() < 3 || name.text.size() > kLongestTableName) {
             throw "a table name has 3 to 8 letters";
         }
@@ -90,12 +106,12 @@ consteval NameTable<Slots> makeNameTable(const std::array<TableName, N>& names) 
     }
     std::uint64_t multiplier = 0x9E37'79B9'7F4A'7C15ULL;
     for (int attempt = 0; attempt < 10000; ++attempt) {
-        NameTable<Slots> table{};
+        NameHashTable<Slots> table{};
         table.multiplier = multiplier;
         bool separated = true;
-        for (const TableName& name : names) {
+        for (const HashedName& name : names) {
             const std::uint64_t word = nameWord(name.text);
-            auto& slot = table.slots[NameTable<Slots>::slotOf(word, multiplier)];
+            auto& slot = table.slots[NameHashTable<Slots>::slotOf(word, multiplier)];
             if (slot.size != 0) {
                 separated = false;
                 break;
