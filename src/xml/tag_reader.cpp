@@ -112,8 +112,9 @@ std::string_view joined(const char* from, const char* to, std::size_t limit, std
     return scratch;
 }
 
-// The end of the text from `from` up to the next `Stop` when a CR stands at `cr` before it:
-// that `Stop`, with `out` the first `limit` characters joined, or `end` at the end of input.
+// The end of the text from `from` up to the next `Stop`, once the scan for it stopped at `cr`,
+// a CR or the end of input: that `Stop`, with `out` the first `limit` characters joined, or
+// `end` at the end of input.
 template <char Stop>
 const char* joinUpTo(const char* from, const char* cr, const char* end, std::size_t limit,
                      std::string& scratch, std::string_view& out) {
