@@ -123,17 +123,6 @@ void forEachAttribute(const AttributeList& attributes, Apply apply) {
 
 }  // namespace
 
-void useArena(Room& room, WorldArena* arena) {
-    const RecordAllocator<Room> memory(arena);
-    room.creatures = CreatureList(memory);
-    room.items = ItemList(memory);
-    room.doors = DoorList(memory);
-}
-
-void useArena(Creature& creature, WorldArena* arena) {
-    creature.loot = ItemList(RecordAllocator<Item>(arena));
-}
-
 void fillRoom(Room& room, const AttributeList& attributes) {
     forEachAttribute(attributes, [&room](KeywordCode code, std::string_view value) {
         if (code == ATTR_DOORS) {

@@ -20,18 +20,31 @@ WorldNumber readAnyWorldNumber(std::string_view value);
 // The number of `value` when it is what world files mostly hold, 1 to 5 decimal digits and
 // nothing else, or -1. Inline, as the shortcut of the loader's numbers.
 constexpr std::int32_t shortDecimal(std::string_view value) {
-    if (value.empty() || value.size() > 5) {
-        return -1;
-    }
-    std::int32_t number = 0;
-    for (const char c : value) {
-        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-        if (digit > 9) {
-            return -1;
+    const auto digit = [&value](std::size_t at) {
+        return static_cast<std::int32_t>(static_cast<unsigned char>(value[at])) - '0';
+    };
+    const auto isDigit = [](std::int32_t d) { return static_cast<std::uint32_t>(d) <= 9; };
+    // One or two digits, most values, straight through; three to five in a loop.
+    switch (value.size()) {
+        case 1:
+            return isDigit(digit(0)) ? digit(0) : -1;
+        case 2:
+            return isDigit(digit(0)) && isDigit(digit(1)) ? digit(0) * 10 + digit(1) : -1;
+        case 3:
+        case 4:
+        case 5: {
+            std::int32_t number = 0;
+            for (std::size_t at = 0; at < value.size(); ++at) {
+                if (!isDigit(digit(at))) {
+                    return -1;
+                }
+                number = number * 10 + digit(at);
+            }
+            return number;
         }
-        number = number * 10 + static_cast<std::int32_t>(digit);
+        default:
+            return -1;
     }
-    return number;
 }
 
 inline WorldNumber readWorldNumber(std::string_view value) {
