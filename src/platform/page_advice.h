@@ -1,17 +1,26 @@
-// Hints to the system about how the program will use a range of its memory.
+// Memory in large pages, for the big blocks of a huge world: a page fault then maps 2 MiB at
+// once instead of 4 KiB.
 #pragma once
 
 #include <cstddef>
 
 namespace vrdol {
 
-// The size and alignment of the pages adviseLargePages asks for: a block meant for them should
-// start at a multiple of it and span whole multiples of it.
+// The size and alignment of a large page.
 inline constexpr std::size_t kLargePage = 2 * 1024 * 1024;
 
-// Tells the system that `bytes` bytes from `block` will be written through from start to end,
-// so that it may back them with large pages: a page fault then maps 2 MiB at once instead of
-// 4 KiB. A hint only: where the system has no such pages, it does nothing.
-void adviseLargePages(void* block, std::size_t bytes);
+// `bytes` rounded up to whole large pages.
+constexpr std::size_t wholeLargePages(std::size_t bytes) {
+    return (bytes + kLargePage - 1) / kLargePage * kLargePage;
+}
+
+// A block of `bytes` bytes (a multiple of kLargePage), aligned to kLargePage and not zeroed,
+// that the system may back with large pages; where it has none, ordinary memory. It is the
+// block's own mapping, shared with no other allocation, so the advice stays with it. Give it
+// back with giveLargePages.
+void* takeLargePages(std::size_t bytes);
+
+// Gives back a block that takeLargePages gave for `bytes` bytes.
+void giveLargePages(void* block, std::size_t bytes);
 
 }  // namespace vrdol

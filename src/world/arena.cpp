@@ -17,33 +17,29 @@ namespace {
 constexpr std::size_t kFirstBlock = 16 * 1024;
 constexpr std::size_t kLargestBlock = 32 * 1024 * 1024;
 
-std::size_t roundUp(std::size_t bytes, std::size_t unit) {
-    return (bytes + unit - 1) / unit * unit;
-}
-
 }  // namespace
 
 void WorldArena::BlockRelease::operator()(std::byte* block) const {
-    ::operator delete (block, std::align_val_t{align});
+    if (largePages != 0) {
+        giveLargePages(block, largePages);
+    } else {
+        ::operator delete(block);
+    }
 }
 
 void WorldArena::startBlock(std::size_t bytes) {
     nextBlockSize_ = std::clamp(nextBlockSize_ * 2, kFirstBlock, kLargestBlock);
     std::size_t size = std::max(nextBlockSize_, bytes + alignof(std::max_align_t));
     const bool large = size >= kLargePage;
-    const std::size_t align = large ? kLargePage : alignof(std::max_align_t);
     if (large) {
-        size = roundUp(size, kLargePage);
+        size = wholeLargePages(size);
     }
     // Not zeroed: every byte is written before it is read.
-    Block block(static_cast<std::byte*>(::operator new (size, std::align_val_t{align})),
-                BlockRelease{align});
+    Block block(static_cast<std::byte*>(large ? takeLargePages(size) : ::operator new(size)),
+                BlockRelease{large ? size : 0});
     blocks_.push_back(std::move(block));
     next_ = blocks_.back().get();
     left_ = size;
-    if (large) {
-        adviseLargePages(next_, size);
-    }
 }
 
 std::string_view WorldArena::keep(std::string_view text) {

@@ -47,9 +47,9 @@ class WorldArena {
     bool holdsNothing() const { return blocks_.empty() && files_.empty(); }
 
   private:
-    // Gives a block back with the alignment it was taken with.
+    // Gives a block back the way it was taken.
     struct BlockRelease {
-        std::size_t align = 0;
+        std::size_t largePages = 0;  // its size when it is of large pages, else 0
         void operator()(std::byte* block) const;
     };
     using Block = std::unique_ptr<std::byte[], BlockRelease>;
