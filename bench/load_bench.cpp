@@ -1,182 +1,40 @@
 // vrdol_bench [benchmark flags] [--driver=PEAK_LOAD] [--pugixml-driver=PUGIXML_LOAD]
-//             [--game=VRDOL] [--startup-runs=N] [--process-runs=N] FILE...
+//             [--game=VRDOL] [--startup-runs=N] [--process-runs=N] [--default-heap] FILE...
 //
 // Measures, on the same bytes in memory, the game's own load of each world file against
 // expat's SAX parse, pugixml's document parse and a memchr scan for "<" (the memory's own
-// limit); then the peak memory of the game's load in a process of its own, the whole process
-// of loading each file from the disk for the game and for pugixml, and the time from the
-// game's start to its menu beside that of /bin/true. Ends with one summary line per world, in
-// the order the files were given.
+// limit), each benchmark in a process of its own; then the peak memory of the game's load in a
+// process of its own, the whole process of loading each file from the disk for the game and for
+// pugixml, and the time from the game's start to its menu beside that of /bin/true. Ends with one
+// summary line per world, in the order the files were given.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "best_times.h"
 #include "child_process.h"
-#include "other_parsers.h"
-#include "our_load.h"
-#include "platform/null_console.h"
-#include "xml/tag_reader.h"
+#include "world_benchmarks.h"
 
 namespace vrdol::bench {
 namespace {
 
-struct World {
-    std::string path;
-    std::string bytes;
-    std::uint64_t elements = 0;  // start tags: "<" followed by a letter
-};
-
-std::string benchmarkName(std::string_view reader, const World& world) {
-    return "load/" + std::string(reader) + "/elements:" + std::to_string(world.elements);
-}
-
-std::uint64_t countElements(std::string_view bytes) {
-    std::uint64_t count = 0;
-    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
-        const char next = bytes[i + 1];
-        if (bytes[i] == '<' && ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z'))) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-bool readWorld(const std::string& path, World& world) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    world.path = path;
-    world.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    world.elements = countElements(world.bytes);
-    return true;
-}
-
-// Every reader must accept the world before any of them is timed; expat must also see
-// exactly the elements counted here.
-bool checkWorld(const World& world) {
-    NullConsole console;
-    if (!loadAndRelease(console, world.bytes)) {
-        std::cerr << world.path << ": the game's loader gave the hero no starting room\n";
-        return false;
-    }
-    ExpatTally tally;
-    if (!expatParse(world.bytes, tally) || tally.starts != world.elements) {
-        std::cerr << world.path << ": expat rejects it or sees " << tally.starts
-                  << " elements, not " << world.elements << "\n";
-        return false;
-    }
-    if (!pugixmlParse(world.bytes)) {
-        std::cerr << world.path << ": pugixml rejects it\n";
-        return false;
-    }
-    return true;
-}
-
-void benchOurs(benchmark::State& state, const World* world) {
-    NullConsole console;
-    for (auto _ : state) {
-        if (!loadAndRelease(console, world->bytes)) {
-            state.SkipWithError("no starting room");
-            break;
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
-}
-
-// The tag reader alone, without the loader: where the game's load spends its time.
-void benchReader(benchmark::State& state, const World* world) {
-    for (auto _ : state) {
-        DataFile file;
-        openDataBytes(file, world->bytes);
-        Tag tag;
-        std::uint64_t tags = 0;
-        while (readTag(file, tag)) {
-            ++tags;
-        }
-        benchmark::DoNotOptimize(tags);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
-}
-
-void benchExpat(benchmark::State& state, const World* world) {
-    for (auto _ : state) {
-        ExpatTally tally;
-        if (!expatParse(world->bytes, tally)) {
-            state.SkipWithError("expat error");
-            break;
-        }
-        benchmark::DoNotOptimize(tally.attributeBytes);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
-}
-
-// The fastest any reader could look at every byte: memchr for each "<" of the file.
-void benchMemchr(benchmark::State& state, const World* world) {
-    for (auto _ : state) {
-        const char* at = world->bytes.data();
-        const char* end = at + world->bytes.size();
-        std::uint64_t stops = 0;
-        while (const void* found = std::memchr(at, '<', static_cast<std::size_t>(end - at))) {
-            ++stops;
-            at = static_cast<const char*>(found) + 1;
-        }
-        benchmark::DoNotOptimize(stops);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
-}
-
-void benchPugixml(benchmark::State& state, const World* world) {
-    for (auto _ : state) {
-        if (!pugixmlParse(world->bytes)) {
-            state.SkipWithError("pugixml error");
-            break;
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(world->bytes.size()));
-}
-
-// Prints as the console reporter does and keeps each benchmark's least CPU time per iteration
-// over its repetitions: on a shared machine the least disturbed run is the truest.
-class CollectingReporter : public benchmark::ConsoleReporter {
-  public:
-    // Colours only on a terminal: a log or a pipe gets plain text.
-    CollectingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                const double seconds =
-                    run.cpu_accumulated_time / static_cast<double>(run.iterations);
-                const auto [at, added] = best_.try_emplace(run.benchmark_name(), seconds);
-                at->second = std::min(at->second, seconds);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Seconds per iteration, or 0 when the benchmark did not run to the end.
-    double seconds(const std::string& name) const {
-        const auto found = best_.find(name);
-        return found == best_.end() ? 0.0 : found->second;
-    }
-
-  private:
-    std::map<std::string, double> best_;
-};
+#if defined(__GLIBC__)
+// The heap's own limits for a benchmark process: free memory kept, and the largest block the
+// heap itself serves (glibc's own upper limit for it) rather than a mapping of its own.
+constexpr int kKeptHeap = 1 << 30;
+constexpr int kLargestHeapBlock = 32 * 1024 * 1024;
+#endif
 
 // The peak resident memory of the driver loading `world`, or -1 when the driver failed.
 long long peakMemory(const std::string& driver, const World& world) {
@@ -216,8 +74,8 @@ double megabytesPerSecond(const World& world, double seconds) {
 }
 
 // The speed of `reader` on `world` in megabytes (10^6 bytes) per second of CPU time.
-double speed(const CollectingReporter& reporter, const World& world, std::string_view reader) {
-    return megabytesPerSecond(world, reporter.seconds(benchmarkName(reader, world)));
+double speed(const BestTimes& best, const World& world, std::string_view reader) {
+    return megabytesPerSecond(world, secondsOf(best, benchmarkName(reader, world)));
 }
 
 std::string fixed(double value, int decimals) {
@@ -240,6 +98,14 @@ struct Options {
     std::string game;
     int startupRuns = 100;
     int processRuns = 3;
+    // Set for a process the benchmark starts itself: it runs the benchmarks its filter names
+    // over the given files, prints their best times and nothing else of its own.
+    bool alone = false;
+    // The benchmark processes leave the heap's limits as glibc sets them, instead of keeping
+    // their freed memory warm (keepHeapWarm).
+    bool defaultHeap = false;
+    // The Google Benchmark flags as given, handed on to each process that runs one alone.
+    std::vector<std::string> benchmarkFlags;
     std::vector<std::string> files;
 };
 
@@ -262,6 +128,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.game = arg.substr(7);
         } else if (arg.starts_with("--startup-runs=")) {
             options.startupRuns = std::atoi(argv[i] + 15);
+        } else if (arg == "--alone") {
+            options.alone = true;
+        } else if (arg == "--default-heap") {
+            options.defaultHeap = true;
         } else if (arg.starts_with("--")) {
             std::cerr << "vrdol_bench: unknown option " << arg << "\n";
             return false;
@@ -284,7 +154,7 @@ std::string processSpeed(const World& world, double milliseconds) {
 // The human tables: speeds in memory and their ratios, how the game's load time and the file
 // size grew from the previous world, the peak memory per byte of the file; then the whole
 // processes that load each file from the disk.
-void printTable(const std::vector<World>& worlds, const CollectingReporter& reporter,
+void printTable(const std::vector<World>& worlds, const BestTimes& best,
                 const std::vector<long long>& peaks, const std::vector<ProcessTimes>& processes) {
     std::printf("\n%9s %10s %9s %11s %10s %12s %11s %10s %12s %11s %10s %10s %9s\n", "elements",
                 "bytes", "ours_MBps", "reader_MBps", "expat_MBps", "pugixml_MBps", "memchr_MBps",
@@ -292,20 +162,20 @@ void printTable(const std::vector<World>& worlds, const CollectingReporter& repo
                 "rss/bytes");
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         const World& world = worlds[i];
-        const double ours = reporter.seconds(benchmarkName("ours", world));
-        const double expat = reporter.seconds(benchmarkName("expat", world));
-        const double pugixml = reporter.seconds(benchmarkName("pugixml", world));
-        const double scan = reporter.seconds(benchmarkName("memchr", world));
-        const double previous = i > 0 ? reporter.seconds(benchmarkName("ours", worlds[i - 1])) : 0;
+        const double ours = secondsOf(best, benchmarkName("ours", world));
+        const double expat = secondsOf(best, benchmarkName("expat", world));
+        const double pugixml = secondsOf(best, benchmarkName("pugixml", world));
+        const double scan = secondsOf(best, benchmarkName("memchr", world));
+        const double previous = i > 0 ? secondsOf(best, benchmarkName("ours", worlds[i - 1])) : 0;
         const double bytes = static_cast<double>(world.bytes.size());
         const double before = i > 0 ? static_cast<double>(worlds[i - 1].bytes.size()) : 0;
         std::printf("%9llu %10zu %9s %11s %10s %12s %11s %10s %12s %11s %10s %10s %9s\n",
                     static_cast<unsigned long long>(world.elements), world.bytes.size(),
-                    fixed(speed(reporter, world, "ours"), 1).c_str(),
-                    fixed(speed(reporter, world, "reader"), 1).c_str(),
-                    fixed(speed(reporter, world, "expat"), 1).c_str(),
-                    fixed(speed(reporter, world, "pugixml"), 1).c_str(),
-                    fixed(speed(reporter, world, "memchr"), 1).c_str(), ratio(expat, ours).c_str(),
+                    fixed(speed(best, world, "ours"), 1).c_str(),
+                    fixed(speed(best, world, "reader"), 1).c_str(),
+                    fixed(speed(best, world, "expat"), 1).c_str(),
+                    fixed(speed(best, world, "pugixml"), 1).c_str(),
+                    fixed(speed(best, world, "memchr"), 1).c_str(), ratio(expat, ours).c_str(),
                     ratio(pugixml, ours).c_str(), ratio(scan, ours).c_str(),
                     ratio(ours, previous).c_str(), ratio(bytes, before).c_str(),
                     ratio(static_cast<double>(peaks[i]), bytes).c_str());
@@ -322,13 +192,78 @@ void printTable(const std::vector<World>& worlds, const CollectingReporter& repo
     std::fflush(stdout);
 }
 
+// The flags of Google Benchmark among `argv`, but the filter, which each process gets its own of.
+std::vector<std::string> benchmarkFlagsOf(int argc, char** argv) {
+    std::vector<std::string> flags;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--benchmark_") && !arg.starts_with("--benchmark_filter")) {
+            flags.emplace_back(arg);
+        }
+    }
+    return flags;
+}
+
+// Runs every reader's benchmark on every world, each in a process of its own started from
+// `self`: a parser's heap then holds nothing another one left (the game's arena asks Linux for
+// huge pages, which a later parser in the same process would be given too).
+bool runEachAlone(const std::string& self, const Options& options, const std::vector<World>& worlds,
+                  BestTimes& best) {
+    for (const World& world : worlds) {
+        for (const std::string_view reader : kReaders) {
+            std::vector<std::string> argv = {self, "--alone"};
+            if (options.defaultHeap) {
+                argv.emplace_back("--default-heap");
+            }
+            argv.insert(argv.end(), options.benchmarkFlags.begin(), options.benchmarkFlags.end());
+            argv.push_back("--benchmark_filter=^" + benchmarkName(reader, world) + "$");
+            argv.push_back(world.path);
+            if (!runAlone(argv, best)) {
+                std::cerr << "vrdol_bench: " << benchmarkName(reader, world) << " failed\n";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Keeps what a parser frees in the heap for its next round, so that the rounds measure the
+// parse and not the kernel: glibc otherwise gives the top of the heap back whenever more than
+// 128 KiB of it is free (a limit it raises as large blocks are freed), and a parser that frees
+// its whole document after each round then pays the page faults of fresh memory every round.
+void keepHeapWarm() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, kKeptHeap);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
+
+// A process started by runEachAlone: the benchmarks its filter names, and their best times.
+int runHere(const std::vector<World>& worlds, bool defaultHeap) {
+    if (!defaultHeap) {
+        keepHeapWarm();
+    }
+    for (const World& world : worlds) {
+        for (const std::string_view reader : kReaders) {
+            registerBenchmark(reader, world);
+        }
+    }
+    BestTimes best;
+    CollectingReporter reporter(best);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    printBestLines(best);
+    return best.empty() ? 1 : 0;
+}
+
 int run(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     Options options;
+    options.benchmarkFlags = benchmarkFlagsOf(argc, argv);
+    benchmark::Initialize(&argc, argv);
     if (!parseOptions(argc, argv, options)) {
         std::cerr << "usage: vrdol_bench [benchmark flags] [--driver=PATH] "
                      "[--pugixml-driver=PATH] [--game=PATH] [--startup-runs=N] "
-                     "[--process-runs=N] FILE...\n";
+                     "[--process-runs=N] [--default-heap] FILE...\n";
         return 2;
     }
     const double loadBefore = loadAverage();
@@ -338,25 +273,18 @@ int run(int argc, char** argv) {
             std::cerr << "vrdol_bench: cannot read " << options.files[i] << "\n";
             return 1;
         }
-        if (!checkWorld(worlds[i])) {
+        // The process that started this one checked the world already.
+        if (!options.alone && !checkWorld(worlds[i])) {
             return 1;
         }
     }
-    for (const World& world : worlds) {
-        benchmark::RegisterBenchmark(benchmarkName("ours", world).c_str(), benchOurs, &world)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(benchmarkName("reader", world).c_str(), benchReader, &world)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(benchmarkName("expat", world).c_str(), benchExpat, &world)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(benchmarkName("pugixml", world).c_str(), benchPugixml, &world)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(benchmarkName("memchr", world).c_str(), benchMemchr, &world)
-            ->Unit(benchmark::kMillisecond);
+    if (options.alone) {
+        return runHere(worlds, options.defaultHeap);
     }
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    BestTimes best;
+    if (!runEachAlone(argv[0], options, worlds, best)) {
+        return 1;
+    }
 
     bool measured = true;
     std::vector<long long> peaks;
@@ -376,7 +304,7 @@ int run(int argc, char** argv) {
             measured = measured && processes[i].pugixmlMs >= 0;
         }
     }
-    printTable(worlds, reporter, peaks, processes);
+    printTable(worlds, best, peaks, processes);
     if (!options.game.empty() && options.startupRuns > 0) {
         const double median = medianMilliseconds({options.game}, "4\n", options.startupRuns, 3);
         const double baseline = medianMilliseconds({"/bin/true"}, "4\n", options.startupRuns, 3);
@@ -391,10 +319,10 @@ int run(int argc, char** argv) {
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         const World& world = worlds[i];
         std::cout << "bench elements=" << world.elements << " bytes=" << world.bytes.size()
-                  << " ours_MBps=" << fixed(speed(reporter, world, "ours"), 2)
-                  << " expat_MBps=" << fixed(speed(reporter, world, "expat"), 2)
-                  << " pugixml_MBps=" << fixed(speed(reporter, world, "pugixml"), 2)
-                  << " memchr_MBps=" << fixed(speed(reporter, world, "memchr"), 2)
+                  << " ours_MBps=" << fixed(speed(best, world, "ours"), 2)
+                  << " expat_MBps=" << fixed(speed(best, world, "expat"), 2)
+                  << " pugixml_MBps=" << fixed(speed(best, world, "pugixml"), 2)
+                  << " memchr_MBps=" << fixed(speed(best, world, "memchr"), 2)
                   << " peak_rss_bytes=" << peaks[i] << "\n";
     }
     return measured ? 0 : 1;
