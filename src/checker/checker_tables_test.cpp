@@ -1,5 +1,5 @@
 // The checker's flat tables, with more records than a small test world has: places found again
-// across runs of addresses, room names past the table's growth, rooms marked past the set's.
+// across runs of addresses, rooms marked past the set's growth.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "checker/load_check.h"
-#include "checker/name_table.h"
 #include "checker/room_set.h"
-#include "world/room_index.h"
 
 namespace vrdol {
 namespace {
@@ -43,32 +41,6 @@ TEST(CheckerTables, PlacesAreFoundAcrossRunsOfAddresses) {
     }
     const Item stranger;
     EXPECT_EQ(places.find(&stranger), nullptr);
-}
-
-TEST(CheckerTables, RoomNamesKeepTheLastRoomOfEachNameAsTheTableGrows) {
-    NameTable names;
-    std::vector<std::string> added;
-    for (int i = 0; i < 500; ++i) {
-        added.push_back("Sklep_" + std::to_string(i));
-    }
-    added.push_back("SKLEP_7");  // a-z folded: the same name as room 7
-    added.push_back("sklep_499");
-    added.push_back("Sklep_7");
-    for (const std::string& name : added) {
-        names.add(name, roomNameHash(name));
-    }
-    for (int i = 0; i < 500; ++i) {
-        const std::string name = "sKLEP_" + std::to_string(i);
-        const std::size_t expected = i == 7 ? 502 : i == 499 ? 501 : static_cast<std::size_t>(i);
-        EXPECT_EQ(names.lastNamed(name, roomNameHash(name)), expected) << name;
-    }
-    EXPECT_EQ(names.namedAgain(), (std::vector<std::size_t>{7, 499, 500}));
-    // Letters beyond ASCII have no case, and a name must match whole.
-    names.add("V\xC4\x9A\xC5\xBD", roomNameHash("V\xC4\x9A\xC5\xBD"));
-    EXPECT_EQ(names.lastNamed("v\xC4\x9B\xC5\xBE", roomNameHash("v\xC4\x9B\xC5\xBE")),
-              NameTable::kNone);
-    EXPECT_EQ(names.lastNamed("Sklep_", roomNameHash("Sklep_")), NameTable::kNone);
-    EXPECT_EQ(NameTable().lastNamed("Sklep_1", roomNameHash("Sklep_1")), NameTable::kNone);
 }
 
 TEST(CheckerTables, RoomsKeepTheirMarksAsTheSetGrows) {

@@ -93,7 +93,6 @@ void recordElement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& no
     switch (note.event) {
         case LoadEvent::ROOM:
             world.rooms.add(note.room, {tag.tag.offset, attributeOffset(tag, ATTR_DOORS)});
-            world.roomNames.add(note.room->name, roomNameHash(note.room->name));
             checkAttributes(ELEMENT_ROOM, tag, world.findings);
             checkRoomNames(*note.room, tag, world.findings);
             break;
@@ -244,6 +243,7 @@ void load(CheckedWorld& world) {
     DataFile& file = world.file;
     LoadOptions options;
     options.keepRefusedWorld = true;
+    options.roomIndex = &world.roomIndex;
     options.observer = [&world, &file](const LoadNote& note) {
         const PlacedTag tag{*note.tag, file};
         if (startsElement(note.event)) {

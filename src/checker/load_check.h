@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "checker/finding.h"
-#include "checker/name_table.h"
 #include "world/model.h"
+#include "world/room_index.h"
 #include "xml/tag_reader.h"
 
 namespace vrdol {
@@ -94,7 +94,7 @@ struct CheckedWorld {
     PlaceIndex<Room, RoomPlace> rooms;
     PlaceIndex<Creature, std::size_t> creatures;
     PlaceIndex<Item, std::size_t> items;
-    NameTable roomNames;  // of the rooms in file order
+    RoomIndex roomIndex;  // the loader's, by which the doors found their targets
     HeroPlace heroPlace;
     std::vector<Finding> findings;  // what the loader met, in file order
     // The file as the reader left it: its bytes (kept by the arena) and the lines found so far,

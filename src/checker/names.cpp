@@ -73,8 +73,9 @@ void checkThingName(ElementKind element, std::string_view name, const PlacedTag&
     }
 }
 
-bool doorFindsRoom(const Door& door) {
-    return door.target != nullptr && sameName(door.name, door.target->name);
+bool doorFindsRoom(const Door& door, const RoomIndex& rooms) {
+    return door.target != nullptr &&
+           (door.target != rooms.fallback || sameName(door.name, door.target->name));
 }
 
 }  // namespace vrdol

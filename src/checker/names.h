@@ -9,6 +9,7 @@
 #include "checker/finding.h"
 #include "world/attributes.h"
 #include "world/model.h"
+#include "world/room_index.h"
 #include "xml/tag_reader.h"
 
 namespace vrdol {
@@ -18,8 +19,9 @@ void checkRoomNames(const Room& room, const PlacedTag& tag, std::vector<Finding>
 void checkThingName(ElementKind element, std::string_view name, const PlacedTag& tag,
                     std::vector<Finding>& findings);
 
-// True when a door leads where its name says: the game sends a door whose name matches no
-// room to the first room of the file.
-bool doorFindsRoom(const Door& door);
+// True when a door, whose target `rooms` gave, leads where its name says: the game sends a door
+// whose name matches no room to the index's fallback, the first room of the file, so only a door
+// to that room has its name compared.
+bool doorFindsRoom(const Door& door, const RoomIndex& rooms);
 
 }  // namespace vrdol

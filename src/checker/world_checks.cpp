@@ -3,6 +3,7 @@
 #include "checker/world_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@
 #include "platform/ascii_case.h"
 #include "text/text.h"
 #include "world/attributes.h"
+#include "world/prefetch.h"
 #include "world/room_index.h"
 
 namespace vrdol {
@@ -107,16 +109,10 @@ void checkCurrentLife(const CheckedWorld& world, std::vector<Finding>& findings)
     }
 }
 
-// True when a door leads where its name says. The game gives a door the room of its name when
-// there is one, so that is the same as a room of that name existing.
-bool doorFindsRoom(const NameTable& names, const Door& door) {
-    return door.target != nullptr && names.lastNamed(door.name, door.hash) != NameTable::kNone;
-}
-
-void checkDoors(const CheckedWorld& world, const Room& room, const NameTable& names,
-                RoomNames& known, std::vector<Finding>& findings) {
+void checkDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
+                std::vector<Finding>& findings) {
     for (const Door& door : room.doors) {
-        if (door.target == nullptr || doorFindsRoom(names, door)) {
+        if (door.target == nullptr || doorFindsRoom(door, world.roomIndex)) {
             continue;
         }
         const std::string what =
@@ -134,34 +130,48 @@ void checkDoors(const CheckedWorld& world, const Room& room, const NameTable& na
     }
 }
 
-// Rooms of one name: doors lead only to the one that stands last in the file.
+// Rooms of one name: doors lead only to the one that stands last in the file, the one the
+// index gives for the name. The rooms, their names and the index's slots and names are far
+// beyond the cache in a large world, so each is asked for some rooms ahead of its lookup.
 void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                         const NameTable& names, std::vector<Finding>& findings) {
-    for (const std::size_t i : names.namedAgain()) {
+                         std::vector<Finding>& findings) {
+    constexpr std::size_t kRoomAhead = 32;
+    constexpr std::size_t kSlotAhead = 16;
+    constexpr std::size_t kNameAhead = 8;
+    const RoomIndex& index = world.roomIndex;
+    const std::size_t count = rooms.size();
+    // The hashes of the names of the next kSlotAhead rooms, by their place modulo kSlotAhead.
+    std::array<std::size_t, kSlotAhead> hashes{};
+    const auto hashAhead = [&](std::size_t i) {
+        hashes[i % kSlotAhead] = roomNameHash(rooms[i]->name);
+        prefetchLookup(index, hashes[i % kSlotAhead], LookupStep::SLOT);
+    };
+    for (std::size_t i = 0; i < std::min(count, kSlotAhead); ++i) {
+        hashAhead(i);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kRoomAhead < count) {
+            prefetch(rooms[i + kRoomAhead]);
+        }
+        if (i + kSlotAhead + kNameAhead < count) {
+            prefetch(rooms[i + kSlotAhead + kNameAhead]->name.data());
+        }
+        if (i + kNameAhead < count) {
+            prefetchLookup(index, hashes[(i + kNameAhead) % kSlotAhead], LookupStep::NAME);
+        }
         const Room* room = rooms[i];
-        const Room* last = rooms[names.lastNamed(room->name, roomNameHash(room->name))];
+        const Room* last = findIndexedRoom(index, room->name, hashes[i % kSlotAhead]);
+        if (i + kSlotAhead < count) {
+            hashAhead(i + kSlotAhead);
+        }
+        if (last == room) {
+            continue;
+        }
         addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
                    "mistnost " + inQuotes(room->name) + " ma stejne jmeno jako mistnost na " +
                        "radku " + lineOf(positionOf(world, last)) +
                        "; dvere vedou jen do te pozdejsi");
     }
-}
-
-// Asks the memory for a room's record, or for its doors, without waiting for them.
-void prefetchRoom(const Room* room) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(room);
-#else
-    (void)room;
-#endif
-}
-
-void prefetchDoors(const Room& room) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(room.doors.data());
-#else
-    (void)room;
-#endif
 }
 
 // The rooms a player can be in (ROOM_REACHED), and those among them entered through a door.
@@ -175,7 +185,7 @@ RoomSet reachFrom(const Room& start, std::size_t rooms) {
     reach.marksOf(&start) |= ROOM_REACHED;
     for (std::size_t next = 0; next < found.size(); ++next) {
         if (next + kDoorsAhead < found.size()) {
-            prefetchDoors(*found[next + kDoorsAhead]);
+            prefetch(found[next + kDoorsAhead]->doors.data());
         }
         for (const Door& door : found[next]->doors) {
             if (door.target == nullptr) {
@@ -185,7 +195,7 @@ RoomSet reachFrom(const Room& start, std::size_t rooms) {
             marks |= ROOM_ENTERED_BY_DOOR;
             if ((marks & ROOM_REACHED) == 0) {
                 marks |= ROOM_REACHED;
-                prefetchRoom(door.target);
+                prefetch(door.target);
                 found.push_back(door.target);
             }
         }
@@ -305,19 +315,10 @@ void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) 
     RoomNames known{rooms, {}, kSuggestionBudget, {}};
     checkStart(world, known, findings);
     checkCurrentLife(world, findings);
-    const NameTable& names = world.roomNames;
-    // The table is far beyond the cache in a large world: the places the doors of a room a few
-    // rooms ahead look up are asked for before they are needed.
-    constexpr std::size_t kRoomsAhead = 4;
-    for (std::size_t i = 0; i < rooms.size(); ++i) {
-        if (i + kRoomsAhead < rooms.size()) {
-            for (const Door& door : rooms[i + kRoomsAhead]->doors) {
-                names.prefetch(door.hash);
-            }
-        }
-        checkDoors(world, *rooms[i], names, known, findings);
+    for (const Room* room : rooms) {
+        checkDoors(world, *room, known, findings);
     }
-    checkDuplicateNames(world, rooms, names, findings);
+    checkDuplicateNames(world, rooms, findings);
     const Room* start = world.hero.room;
     FightSurvey survey;
     if (start != nullptr) {

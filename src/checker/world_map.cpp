@@ -115,12 +115,12 @@ struct PairHash {
 // The doors as edges. Two doors that lead both ways between two rooms are one edge with two
 // arrow heads; a door whose name matches no room is drawn, red and dashed, to the room the
 // game really takes the hero to (the first room of the file).
-std::string doorEdges(const std::vector<const Room*>& rooms,
+std::string doorEdges(const std::vector<const Room*>& rooms, const RoomIndex& index,
                       const std::unordered_map<const Room*, std::string>& ids) {
     std::unordered_map<RoomPair, int, PairHash> undrawn;
     for (const Room* room : rooms) {
         for (const Door& door : room->doors) {
-            if (doorFindsRoom(door)) {
+            if (doorFindsRoom(door, index)) {
                 ++undrawn[{room, door.target}];
             }
         }
@@ -133,7 +133,7 @@ std::string doorEdges(const std::vector<const Room*>& rooms,
                 continue;
             }
             const std::string& to = ids.at(door.target);
-            if (!doorFindsRoom(door)) {
+            if (!doorFindsRoom(door, index)) {
                 edges += "  " + from + " -> " + to + " [label=\"" + shownName(door.name) +
                          " (neexistuje)\", color=red, fontcolor=red, style=dashed];\n";
                 continue;
@@ -173,7 +173,7 @@ std::string worldMap(const CheckedWorld& world) {
         dot += roomNode(id, *room, marks);
         ids[room] = std::move(id);
     }
-    return dot + doorEdges(rooms, ids) + "}\n";
+    return dot + doorEdges(rooms, world.roomIndex, ids) + "}\n";
 }
 
 }  // namespace vrdol

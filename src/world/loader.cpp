@@ -268,7 +268,8 @@ LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& h
     loading.stack.clear();
 
     const LoadResult result{loading.counts, file.malformed, hero.room != nullptr};
-    if (!result.hasStart && !options.keepRefusedWorld) {
+    const bool released = !result.hasStart && !options.keepRefusedWorld;
+    if (released) {
         hero = Hero{};
         rooms.clear();
         loading.unlinkedItems.clear();
@@ -276,6 +277,9 @@ LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& h
         arena.release();
     } else if (!file.owned.empty()) {
         arena.keepFile(std::move(file.owned));  // the world's texts are views into it
+    }
+    if (options.roomIndex != nullptr) {
+        *options.roomIndex = released ? RoomIndex{} : std::move(loading.roomsSoFar);
     }
     return result;
 }

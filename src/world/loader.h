@@ -7,6 +7,7 @@
 
 #include "world/arena.h"
 #include "world/model.h"
+#include "world/room_index.h"
 #include "xml/tag_reader.h"
 
 namespace vrdol {
@@ -50,6 +51,9 @@ using LoadObserver = std::function<void(const LoadNote& note)>;
 struct LoadOptions {
     LoadObserver observer;          // told of every event; none when empty
     bool keepRefusedWorld = false;  // a world refused for want of a start stays loaded
+    // When set, receives the index by name of the loaded rooms that gave the doors their
+    // targets (an empty one when the rooms are released); it is valid while the rooms are.
+    RoomIndex* roomIndex = nullptr;
 };
 
 // The elements read, wide enough for any world a file can hold.
