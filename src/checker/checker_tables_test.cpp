@@ -55,8 +55,11 @@ TEST(CheckerTables, RoomsKeepTheirMarksAsTheSetGrows) {
         EXPECT_EQ(set.has(&rooms[i], ROOM_ENTERED_BY_DOOR), i % 3 != 0 || i == 3) << i;
     }
     EXPECT_TRUE(set.has(&rooms[3], ROOM_REACHED | ROOM_ENTERED_BY_DOOR));
+    EXPECT_EQ(set.marks(&rooms[3]), ROOM_REACHED | ROOM_ENTERED_BY_DOOR);
+    EXPECT_EQ(set.marks(&rooms[4]), ROOM_ENTERED_BY_DOOR);
     const Room stranger;
     EXPECT_FALSE(set.has(&stranger, 0));
+    EXPECT_EQ(set.marks(&stranger), 0);
 }
 
 }  // namespace

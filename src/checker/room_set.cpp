@@ -1,5 +1,7 @@
 #include "checker/room_set.h"
 
+#include "world/prefetch.h"
+
 namespace vrdol {
 
 namespace {
@@ -13,14 +15,19 @@ std::size_t tableSizeFor(std::size_t rooms) {
     return size;
 }
 
+// Where the lookup of `room` starts in a table of `size` places, a power of two.
+std::size_t firstSlotOf(const Room* room, std::size_t size) {
+    const auto address = reinterpret_cast<std::uintptr_t>(room);
+    return static_cast<std::size_t>((address >> 3) * 0x9E3779B97F4A7C15ull >> 20) & (size - 1);
+}
+
 }  // namespace
 
 RoomSet::RoomSet(std::size_t expected) : slots_(tableSizeFor(expected)) {}
 
 std::size_t RoomSet::slotOf(const Room* room) const {
     const std::size_t mask = slots_.size() - 1;
-    const auto address = reinterpret_cast<std::uintptr_t>(room);
-    std::size_t at = static_cast<std::size_t>((address >> 3) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    std::size_t at = firstSlotOf(room, slots_.size());
     while (slots_[at].room != nullptr && slots_[at].room != room) {
         at = (at + 1) & mask;
     }
@@ -48,6 +55,15 @@ std::uint8_t& RoomSet::marksOf(const Room* room) {
         ++used_;
     }
     return slots_[at].marks;
+}
+
+void RoomSet::prefetch(const Room* room) const {
+    vrdol::prefetch(&slots_[firstSlotOf(room, slots_.size())]);
+}
+
+std::uint8_t RoomSet::marks(const Room* room) const {
+    const Slot& slot = slots_[slotOf(room)];
+    return slot.room != nullptr ? slot.marks : 0;
 }
 
 bool RoomSet::has(const Room* room, std::uint8_t marks) const {

@@ -24,8 +24,13 @@ class RoomSet {
     // The marks of `room`, which joins the set with none if it is not in it yet; valid until
     // the next call of marksOf.
     std::uint8_t& marksOf(const Room* room);
+    // The marks of `room`, none when it is not in the set.
+    std::uint8_t marks(const Room* room) const;
     // True when `room` carries every mark of `marks`.
     bool has(const Room* room, std::uint8_t marks) const;
+    // Asks the memory for the place where `room`'s marks are looked up, so that a lookup a
+    // little later finds it in the cache. Changes nothing.
+    void prefetch(const Room* room) const;
 
   private:
     struct Slot {

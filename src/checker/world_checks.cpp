@@ -109,8 +109,8 @@ void checkCurrentLife(const CheckedWorld& world, std::vector<Finding>& findings)
     }
 }
 
-void checkDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
-                std::vector<Finding>& findings) {
+void checkRoomDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
+                    std::vector<Finding>& findings) {
     for (const Door& door : room.doors) {
         if (door.target == nullptr || doorFindsRoom(door, world.roomIndex)) {
             continue;
@@ -127,6 +127,23 @@ void checkDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
                    SEVERITY_ERROR,
                    what + "; hra je povede do prvni mistnosti souboru " +
                        inQuotes(door.target->name) + roomSuggestion(known, door.name));
+    }
+}
+
+// The doors that lead to no room, `rooms` in file order; each room is asked for from the
+// memory a few rooms ahead, and its doors a few rooms after that.
+void checkDoors(const CheckedWorld& world, const std::vector<const Room*>& rooms, RoomNames& known,
+                std::vector<Finding>& findings) {
+    constexpr std::size_t kRoomAhead = 8;
+    constexpr std::size_t kDoorsAhead = 4;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (i + kRoomAhead < rooms.size()) {
+            prefetchWhole(rooms[i + kRoomAhead]);
+        }
+        if (i + kDoorsAhead < rooms.size()) {
+            prefetch(rooms[i + kDoorsAhead]->doors.data());  // the first; the rest follow it
+        }
+        checkRoomDoors(world, *rooms[i], known, findings);
     }
 }
 
@@ -151,7 +168,7 @@ void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kRoomAhead < count) {
-            prefetch(rooms[i + kRoomAhead]);
+            prefetch(rooms[i + kRoomAhead]);  // its name's view is on the record's first line
         }
         if (i + kSlotAhead + kNameAhead < count) {
             prefetch(rooms[i + kSlotAhead + kNameAhead]->name.data());
@@ -178,14 +195,27 @@ void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room
 RoomSet reachFrom(const Room& start, std::size_t rooms) {
     RoomSet reach(rooms);
     // Breadth first, in the order the rooms are found: each room is asked for from the memory
-    // when it is found, and its doors a few rooms before they are read, so the walk seldom
-    // waits for a room far away in a large world.
+    // when it is found, its doors a few rooms before they are read, and the marks of the rooms
+    // they lead to a few rooms before those are marked, so the walk seldom waits for a room or
+    // a mark far away in a large world.
+    constexpr std::size_t kRoomAhead = 16;
     constexpr std::size_t kDoorsAhead = 8;
+    constexpr std::size_t kMarksAhead = 4;
     std::vector<const Room*> found{&start};
     reach.marksOf(&start) |= ROOM_REACHED;
     for (std::size_t next = 0; next < found.size(); ++next) {
+        if (next + kRoomAhead < found.size()) {
+            prefetchWhole(found[next + kRoomAhead]);
+        }
         if (next + kDoorsAhead < found.size()) {
-            prefetch(found[next + kDoorsAhead]->doors.data());
+            for (const Door& door : found[next + kDoorsAhead]->doors) {
+                prefetch(&door);
+            }
+        }
+        if (next + kMarksAhead < found.size()) {
+            for (const Door& door : found[next + kMarksAhead]->doors) {
+                reach.prefetch(door.target);
+            }
         }
         for (const Door& door : found[next]->doors) {
             if (door.target == nullptr) {
@@ -195,7 +225,6 @@ RoomSet reachFrom(const Room& start, std::size_t rooms) {
             marks |= ROOM_ENTERED_BY_DOOR;
             if ((marks & ROOM_REACHED) == 0) {
                 marks |= ROOM_REACHED;
-                prefetch(door.target);
                 found.push_back(door.target);
             }
         }
@@ -203,12 +232,27 @@ RoomSet reachFrom(const Room& start, std::size_t rooms) {
     return reach;
 }
 
+// The marks of each of `rooms`, in their order: one pass over the set, each place asked for
+// some rooms ahead, instead of a lookup far away in memory for every question about a room.
+std::vector<std::uint8_t> marksInOrder(const RoomSet& reach,
+                                       const std::vector<const Room*>& rooms) {
+    constexpr std::size_t kAhead = 16;
+    std::vector<std::uint8_t> marks(rooms.size());
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (i + kAhead < rooms.size()) {
+            reach.prefetch(rooms[i + kAhead]);
+        }
+        marks[i] = reach.marks(rooms[i]);
+    }
+    return marks;
+}
+
 void checkReach(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                const RoomSet& reach, std::vector<Finding>& findings) {
-    for (const Room* room : rooms) {
-        if (!reach.has(room, ROOM_REACHED)) {
-            addFinding(findings, positionOf(world, room), SEVERITY_WARNING,
-                       "do mistnosti " + inQuotes(room->name) + " se hrac od startu nedostane");
+                const std::vector<std::uint8_t>& marks, std::vector<Finding>& findings) {
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if ((marks[i] & ROOM_REACHED) == 0) {
+            addFinding(findings, positionOf(world, rooms[i]), SEVERITY_WARNING,
+                       "do mistnosti " + inQuotes(rooms[i]->name) + " se hrac od startu nedostane");
         }
     }
 }
@@ -229,16 +273,23 @@ void checkGoalItem(const CheckedWorld& world, const Item& item, bool reachable,
     }
 }
 
-// Every goal the player cannot reach; none at all is a finding of its own. `reach` is nullptr
-// when the world has no start. The same walk over the records surveys the fights.
+// Every goal the player cannot reach; none at all is a finding of its own. `marks` holds the
+// rooms' marks in their order, or is nullptr when the world has no start. The same walk over
+// the records surveys the fights; each room is asked for a few rooms ahead of it.
 void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                const RoomSet* reach, FightSurvey& survey, std::vector<Finding>& findings) {
+                const std::vector<std::uint8_t>* marks, FightSurvey& survey,
+                std::vector<Finding>& findings) {
+    constexpr std::size_t kRoomAhead = 8;
     std::vector<Finding> unreachable;
     bool anyGoal = false;
-    for (const Room* room : rooms) {
-        const bool roomReached = reach == nullptr || reach->has(room, ROOM_REACHED);
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (i + kRoomAhead < rooms.size()) {
+            prefetchWhole(rooms[i + kRoomAhead]);
+        }
+        const Room* room = rooms[i];
+        const bool roomReached = marks == nullptr || ((*marks)[i] & ROOM_REACHED) != 0;
         anyGoal = anyGoal || room->isEnd;
-        if (room->isEnd && reach != nullptr && !reach->has(room, ROOM_ENTERED_BY_DOOR)) {
+        if (room->isEnd && marks != nullptr && ((*marks)[i] & ROOM_ENTERED_BY_DOOR) == 0) {
             addFinding(unreachable, positionOf(world, room), SEVERITY_WARNING,
                        "cilova mistnost " + inQuotes(room->name) +
                            " je nedosazitelna: vyhru prinese jen vstup dvermi a zadne dvere z "
@@ -315,21 +366,18 @@ void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) 
     RoomNames known{rooms, {}, kSuggestionBudget, {}};
     checkStart(world, known, findings);
     checkCurrentLife(world, findings);
-    for (const Room* room : rooms) {
-        checkDoors(world, *room, known, findings);
-    }
+    checkDoors(world, rooms, known, findings);
     checkDuplicateNames(world, rooms, findings);
     const Room* start = world.hero.room;
-    FightSurvey survey;
+    std::vector<std::uint8_t> marks;
     if (start != nullptr) {
-        const RoomSet reach = reachFrom(*start, rooms.size());
-        checkReach(world, rooms, reach, findings);
-        checkGoals(world, rooms, &reach, survey, findings);
-        checkFights(world, survey, findings);
-    } else {
-        checkGoals(world, rooms, nullptr, survey, findings);
-        checkFights(world, survey, findings);
+        RoomSet rs = reachFrom(*start, rooms.size());
+        marks = marksInOrder(rs, rooms);
+        checkReach(world, rooms, marks, findings);
     }
+    FightSurvey survey;
+    checkGoals(world, rooms, start != nullptr ? &marks : nullptr, survey, findings);
+    checkFights(world, survey, findings);
 }
 
 std::vector<Finding> checkWorld(const CheckedWorld& world) {
