@@ -104,7 +104,13 @@ void checkFlag(const PlacedTag& tag, const TagAttribute& attribute,
 
 void checkDoorCount(const PlacedTag& tag, const TagAttribute& attribute,
                     std::vector<Finding>& findings) {
-    const std::size_t doors = namedDoorCount(attribute.value);
+    // Door names are separated by spaces, so a value with fewer than kMaxDoors spaces names at
+    // most kMaxDoors doors: most values, settled by one quick count.
+    const std::string_view value = attribute.value;
+    if (static_cast<std::size_t>(std::count(value.begin(), value.end(), ' ')) < kMaxDoors) {
+        return;
+    }
+    const std::size_t doors = namedDoorCount(value);
     if (doors > kMaxDoors) {
         warn(findings, tag, attribute,
              "DOORS uvadi " + std::to_string(doors) + " dveri; hra jich pouzije jen prvnich " +

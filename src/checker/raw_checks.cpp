@@ -57,15 +57,11 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Warns when `stream` is longer than the `kept` text the reader made of it; `what()` names the
-// text in the message, and is called only for one.
+// Warns when `stream`, a text the reader kept `limit` bytes of, is longer than that; `what()`
+// names the text in the message, and is called only for one.
 template <class What>
-void checkCut(const PlacedTag& tag, const Stream& stream, std::string_view kept, std::size_t limit,
-              const What& what, std::size_t at, std::vector<Finding>& findings) {
-    // A text the reader kept whole is shorter than the limit; only one it cut is counted.
-    if (kept.size() < limit) {
-        return;
-    }
+void reportCut(const PlacedTag& tag, const Stream& stream, std::string_view kept, std::size_t limit,
+               const What& what, std::size_t at, std::vector<Finding>& findings) {
     const std::size_t length = stream.length();
     if (length <= limit) {
         return;
@@ -82,6 +78,17 @@ void checkCut(const PlacedTag& tag, const Stream& stream, std::string_view kept,
         message += ", doprostred znaku UTF-8, jehoz zacatek hra na obrazovce vynecha";
     }
     addFinding(findings, positionAt(tag.file, at), SEVERITY_WARNING, std::move(message));
+}
+
+// Warns when `stream` is longer than the `kept` text the reader made of it, as reportCut does.
+// A text the reader kept whole is shorter than the limit, the common case: only one it cut is
+// counted.
+template <class What>
+void checkCut(const PlacedTag& tag, const Stream& stream, std::string_view kept, std::size_t limit,
+              const What& what, std::size_t at, std::vector<Finding>& findings) {
+    if (kept.size() >= limit) {
+        reportCut(tag, stream, kept, limit, what, at, findings);
+    }
 }
 
 // The name of an opening or self-closing tag runs from after its "<" to the first space, tab,
