@@ -8,7 +8,7 @@
 #include "actions/fight_odds.h"
 #include "actions/saturate.h"
 #include "checker/finding.h"
-#include "checker/world_checks.h"
+#include "checker/load_check.h"
 #include "world/game.h"
 
 namespace vrdol {

@@ -22,6 +22,9 @@ struct Finding {
     bool stopsLoad = false;  // the game reads nothing after it: it is reported first
 };
 
+// Where a finding about the world as a whole, or about something it lacks, stands.
+inline constexpr TextPosition kFileStart{1, 1};
+
 void addFinding(std::vector<Finding>& findings, TextPosition position, Severity severity,
                 std::string message);
 

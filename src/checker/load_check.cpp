@@ -8,7 +8,6 @@
 #include "checker/names.h"
 #include "checker/nearest_name.h"
 #include "checker/raw_checks.h"
-#include "checker/world_checks.h"
 #include "platform/ascii_case.h"
 #include "text/text.h"
 #include "world/attributes.h"
@@ -269,6 +268,31 @@ bool loadWorldFile(const std::string& path, CheckedWorld& world) {
 void loadWorldStream(std::istream& in, CheckedWorld& world) {
     openDataStream(world.file, in);
     load(world);
+}
+
+std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world) {
+    // Every room the loader makes goes into the room list, and has its place kept in file order.
+    std::vector<const Room*> rooms;
+    rooms.reserve(world.rooms.slots.size());
+    for (const auto& slot : world.rooms.slots) {
+        rooms.push_back(slot.record);
+    }
+    return rooms;
+}
+
+TextPosition positionOf(const CheckedWorld& world, const Room* room) {
+    const RoomPlace* place = world.rooms.find(room);
+    return place == nullptr ? TextPosition{} : positionAt(world.file, place->tag);
+}
+
+TextPosition positionOf(const CheckedWorld& world, const Creature* creature) {
+    const std::size_t* place = world.creatures.find(creature);
+    return place == nullptr ? TextPosition{} : positionAt(world.file, *place);
+}
+
+TextPosition positionOf(const CheckedWorld& world, const Item* item) {
+    const std::size_t* place = world.items.find(item);
+    return place == nullptr ? TextPosition{} : positionAt(world.file, *place);
 }
 
 }  // namespace vrdol

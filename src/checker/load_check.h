@@ -108,4 +108,12 @@ bool loadWorldFile(const std::string& path, CheckedWorld& world);
 // Loads a world from `in` into the fresh `world`.
 void loadWorldStream(std::istream& in, CheckedWorld& world);
 
+// The rooms of the world in file order (the room list holds them in reverse).
+std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world);
+
+// Where a record's tag stands; line 0 when the record has none.
+TextPosition positionOf(const CheckedWorld& world, const Room* room);
+TextPosition positionOf(const CheckedWorld& world, const Creature* creature);
+TextPosition positionOf(const CheckedWorld& world, const Item* item);
+
 }  // namespace vrdol

@@ -8,7 +8,6 @@
 
 #include "checker/finding.h"
 #include "checker/load_check.h"
-#include "checker/room_set.h"
 
 namespace vrdol {
 
@@ -21,17 +20,5 @@ std::vector<Finding> checkWorld(const CheckedWorld& world);
 
 // One finding as "FILE:LINE:COLUMN: error: message" (or "warning").
 std::string formatFinding(std::string_view file, const Finding& finding);
-
-// The rooms the player can reach from the start through doors (marked ROOM_REACHED); none when
-// there is no start.
-RoomSet reachableRooms(const CheckedWorld& world);
-
-// The rooms of the world in file order (the room list holds them in reverse).
-std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world);
-
-// Where a record's tag stands; line 0 when the record has none.
-TextPosition positionOf(const CheckedWorld& world, const Room* room);
-TextPosition positionOf(const CheckedWorld& world, const Creature* creature);
-TextPosition positionOf(const CheckedWorld& world, const Item* item);
 
 }  // namespace vrdol

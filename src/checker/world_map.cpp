@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "checker/names.h"
-#include "checker/world_checks.h"
+#include "checker/reach.h"
 #include "platform/encoding.h"
 
 namespace vrdol {
