@@ -75,6 +75,11 @@ void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room
     constexpr std::size_t kNameAhead = 8;
     const RoomIndex& index = world.roomIndex;
     const std::size_t count = rooms.size();
+    // The index files every room, and a room of a name already filed takes that name's place:
+    // as many places as rooms means that no two rooms share a name, the common case.
+    if (index.used == count) {
+        return;
+    }
     // The hashes of the names of the next kSlotAhead rooms, by their place modulo kSlotAhead.
     std::array<std::size_t, kSlotAhead> hashes{};
     const auto hashAhead = [&](std::size_t i) {
