@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "checker/finding.h"
 #include "checker/nearest_name.h"
@@ -104,13 +106,7 @@ void checkFlag(const PlacedTag& tag, const TagAttribute& attribute,
 
 void checkDoorCount(const PlacedTag& tag, const TagAttribute& attribute,
                     std::vector<Finding>& findings) {
-    // Door names are separated by spaces, so a value with fewer than kMaxDoors spaces names at
-    // most kMaxDoors doors: most values, settled by one quick count.
-    const std::string_view value = attribute.value;
-    if (static_cast<std::size_t>(std::count(value.begin(), value.end(), ' ')) < kMaxDoors) {
-        return;
-    }
-    const std::size_t doors = namedDoorCount(value);
+    const std::size_t doors = namedDoorCount(attribute.value);
     if (doors > kMaxDoors) {
         warn(findings, tag, attribute,
              "DOORS uvadi " + std::to_string(doors) + " dveri; hra jich pouzije jen prvnich " +
@@ -118,9 +114,38 @@ void checkDoorCount(const PlacedTag& tag, const TagAttribute& attribute,
     }
 }
 
+// True when the element reads the attribute of `code` as it stands in the file, with nothing
+// to say about it: a text, a short decimal number inside its field, an END of "A", a DOORS
+// naming too few doors to count. Most attributes, settled without building a message.
+bool plainAttribute(ElementKind element, KeywordCode code, std::string_view value) {
+    if (code == ATTR_DESC) {
+        return false;
+    }
+    switch (attributeUse(element, code)) {
+        case USE_TEXT:
+        case USE_START:
+            return true;
+        case USE_SIGNED:
+        case USE_UNSIGNED:
+            return static_cast<std::uint32_t>(shortDecimal(value)) <= INT16_MAX;  // -1: none
+        case USE_CLASS:
+            return static_cast<std::uint32_t>(shortDecimal(value)) <=
+                   static_cast<std::uint32_t>(Put::DRINK);
+        case USE_FLAG:
+            return value.empty() || value == "A" || value == "a";
+        case USE_DOORS:
+            // Door names are separated by spaces: fewer than kMaxDoors spaces, at most
+            // kMaxDoors doors.
+            return static_cast<std::size_t>(std::count(value.begin(), value.end(), ' ')) <
+                   kMaxDoors;
+        case USE_NONE:
+            return false;
+    }
+    return false;
+}
+
 void checkAttribute(ElementKind element, const PlacedTag& tag, const TagAttribute& attribute,
-                    std::vector<Finding>& findings) {
-    const KeywordCode code = attributeCode(attribute.name);
+                    KeywordCode code, std::vector<Finding>& findings) {
     if (code == KEYWORD_UNKNOWN) {
         checkUnknown(tag, attribute, findings);
         return;
@@ -176,7 +201,11 @@ void checkAttributes(ElementKind element, const PlacedTag& tag, std::vector<Find
         checkDescAttributes(tag, findings);
     } else {
         for (std::size_t i = 0; i < list.count; ++i) {
-            checkAttribute(element, tag, list.entries[i], findings);
+            const TagAttribute& attribute = list.entries[i];
+            const KeywordCode code = attributeCode(attribute.name);
+            if (!plainAttribute(element, code, attribute.value)) {
+                checkAttribute(element, tag, attribute, code, findings);
+            }
         }
     }
     if (list.ignored > 0) {

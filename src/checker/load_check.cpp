@@ -8,7 +8,6 @@
 #include "checker/names.h"
 #include "checker/nearest_name.h"
 #include "checker/raw_checks.h"
-#include "platform/ascii_case.h"
 #include "text/text.h"
 #include "world/attributes.h"
 #include "world/loader.h"
@@ -27,14 +26,14 @@ void warning(CheckedWorld& world, const PlacedTag& tag, std::string message) {
 }
 
 // The element a closing tag closed, as the loader tells it.
-std::string_view closedElement(const LoadNote& note) {
+ElementKind closedElement(const LoadNote& note) {
     if (note.room != nullptr) {
-        return "ROOM";
+        return ELEMENT_ROOM;
     }
     if (note.creature != nullptr) {
-        return "CREATURE";
+        return ELEMENT_CREATURE;
     }
-    return note.item != nullptr ? "ITEM" : "HERO";
+    return note.item != nullptr ? ELEMENT_ITEM : ELEMENT_HERO;
 }
 
 // How a message names the element a closing tag closed: "predmet 'mec' z radku 4".
@@ -57,8 +56,8 @@ std::string describedClosed(const CheckedWorld& world, const LoadNote& note) {
 // A closing tag closes the innermost open element whatever its name: say so when they differ.
 // A DESC's closing tag has its own finding, at the DESC.
 void checkClosing(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
-    const std::string_view name = tag.tag.name;
-    if (sameIgnoringCase(name, closedElement(note)) || sameIgnoringCase(name, "DESC")) {
+    const ElementKind named = elementKind(tag.tag.name);
+    if (named == closedElement(note) || named == ELEMENT_DESC) {
         return;
     }
     warning(world, tag,

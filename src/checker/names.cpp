@@ -15,20 +15,31 @@ bool isControl(unsigned char c) {
     return c < 32 || c == 127;
 }
 
+// True when every byte of `name` is printable ASCII, a space included: most names.
+bool printableAscii(std::string_view name) {
+    for (const char c : name) {
+        // Bytes below 32 wrap round to the top, as do 127 and the bytes from 128 on.
+        if (static_cast<unsigned char>(static_cast<unsigned char>(c) - 32) >= 127 - 32) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Warns of the bytes in a typed name that a player cannot type, or type in another case, at
 // the position `where()` gives, which is worked out only for a finding.
 template <class Where>
 void checkTypedName(std::string_view what, std::string_view name, const Where& where,
                     std::vector<Finding>& findings) {
+    if (printableAscii(name)) {
+        return;  // the common case, settled in one pass
+    }
     bool control = false;
     bool beyondAscii = false;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         control = control || isControl(byte);
         beyondAscii = beyondAscii || byte >= 128;
-    }
-    if (!control && !beyondAscii) {
-        return;  // the common case: no message to build
     }
     const std::string subject = std::string(what) + " " + inQuotes(name);
     const TextPosition position = where();

@@ -53,8 +53,12 @@ std::size_t find(std::string_view input, std::size_t from, char c) {
     return found == std::string_view::npos ? input.size() : found;
 }
 
+bool isLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
 bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || isLineBreak(c);
 }
 
 // Warns when `stream`, a text the reader kept `limit` bytes of, is longer than that; `what()`
@@ -182,6 +186,24 @@ void checkAttribute(const PlacedTag& tag, const TagAttribute& attribute,
     }
 }
 
+// True when checkAttribute has nothing to say of `attribute`, told from the reader's own views
+// alone: a name and a value kept whole, the value a view into the input, and neither a
+// last byte nor a byte after the closing quote that hints at a missing quote. Most attributes.
+bool plainAttribute(std::string_view input, const TagAttribute& attribute) {
+    const std::string_view value = attribute.value;
+    const std::optional<std::size_t> valueAt = offsetIn(input, value);
+    if (!valueAt || value.size() >= kValueMax || attribute.name.size() >= kNameMax) {
+        return false;
+    }
+    const std::size_t close = *valueAt + value.size();
+    if (close >= input.size()) {
+        return true;  // checkAttribute passes over a value the input ends in
+    }
+    const bool quietEnd = value.empty() || (value.back() != '=' && !isLineBreak(value.back()));
+    const char after = close + 1 < input.size() ? input[close + 1] : ' ';
+    return quietEnd && (isSpace(after) || after == '/' || after == '>');
+}
+
 }  // namespace
 
 void checkRawText(const PlacedTag& tag, std::vector<Finding>& findings) {
@@ -191,7 +213,9 @@ void checkRawText(const PlacedTag& tag, std::vector<Finding>& findings) {
     checkTagName(tag, findings);
     const AttributeList& list = tag.tag.attributes;
     for (std::size_t i = 0; i < list.count; ++i) {
-        checkAttribute(tag, list.entries[i], findings);
+        if (!plainAttribute(tag.file.input, list.entries[i])) {
+            checkAttribute(tag, list.entries[i], findings);
+        }
     }
 }
 
