@@ -11,7 +11,7 @@ namespace vrdol {
 namespace {
 
 const Room* roomNamed(const CheckedWorld& world, std::string_view name) {
-    for (const Room& room : world.roomList) {
+    for (const Room& room : world.roomList.list()) {
         if (sameName(room.name, name)) {
             return &room;
         }

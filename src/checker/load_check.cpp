@@ -250,7 +250,8 @@ void load(CheckedWorld& world) {
         recordElement(world, tag, note);
         recordPlacement(world, tag, note);
     };
-    world.refused = !loadWorld(file, world.arena, world.roomList, world.hero, options).hasStart;
+    world.refused =
+        !loadWorld(file, world.arena, world.roomList.list(), world.hero, options).hasStart;
     checkCutTag(world, file);
 }
 

@@ -79,6 +79,25 @@ struct HeroPlace {
     std::size_t curLive = 0;
 };
 
+// The world's room list, never taken apart: every room, and all a room holds, lives in the
+// world's arena, which gives their memory back at once, so emptying the list node by node
+// would only walk the whole world once more on the way out.
+class ArenaRooms {
+  public:
+    ArenaRooms() : list_() {}
+    ArenaRooms(const ArenaRooms&) = delete;
+    ArenaRooms& operator=(const ArenaRooms&) = delete;
+    ~ArenaRooms() {}  // the list's own destructor is left out on purpose
+
+    RoomList& list() { return list_; }
+    const RoomList& list() const { return list_; }
+
+  private:
+    union {
+        RoomList list_;
+    };
+};
+
 // A world file loaded exactly as the game loads it. It refers into itself, so it is built in
 // place.
 struct CheckedWorld {
@@ -87,7 +106,7 @@ struct CheckedWorld {
     CheckedWorld& operator=(const CheckedWorld&) = delete;
 
     WorldArena arena;  // the world's records and texts, freed after them
-    RoomList roomList;
+    ArenaRooms roomList;
     Hero hero;
     bool refused = false;  // the game refuses the world: it gives the hero no starting room
     // Where each record's tag stands (records that no list keeps are gone after the load).
