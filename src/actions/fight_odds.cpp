@@ -105,6 +105,11 @@ double meanWound(const Fighter& attacker, const Fighter& defender) {
 }
 
 double expectedExchanges(const Fighter& hero, const Fighter& creature) {
+    return expectedExchanges(hero, creature, meanWound(hero, creature), meanWound(creature, hero));
+}
+
+double expectedExchanges(const Fighter& hero, const Fighter& creature, double heroWound,
+                         double creatureWound) {
     if (!fightCanEnd(hero, creature)) {
         return std::numeric_limits<double>::infinity();
     }
@@ -113,10 +118,10 @@ double expectedExchanges(const Fighter& hero, const Fighter& creature) {
     }
     double exchanges = std::numeric_limits<double>::infinity();
     if (canWound(hero, creature)) {
-        exchanges = exchangesToKill(meanWound(hero, creature), creature.life);
+        exchanges = exchangesToKill(heroWound, creature.life);
     }
     if (creature.life > 0 && canWound(creature, hero)) {
-        exchanges = std::min(exchanges, exchangesToKill(meanWound(creature, hero), hero.life));
+        exchanges = std::min(exchanges, exchangesToKill(creatureWound, hero.life));
     }
     return exchanges;
 }

@@ -47,4 +47,9 @@ double meanWound(const Fighter& attacker, const Fighter& defender);
 // lasts as long as the quicker of the two. Infinity when the fight cannot end.
 double expectedExchanges(const Fighter& hero, const Fighter& creature);
 
+// The same with the mean wounds already known: `heroWound` is meanWound(hero, creature) and
+// `creatureWound` meanWound(creature, hero).
+double expectedExchanges(const Fighter& hero, const Fighter& creature, double heroWound,
+                         double creatureWound);
+
 }  // namespace vrdol

@@ -365,6 +365,23 @@ TEST(CheckerFindings, RoomsGoalsAndFightsThePlayerCannotReachOrEnd) {
            "boj s potvorou 'obr' potrva s hodnotami, se kterymi hrdina zacina, v prumeru asi "
            "15005 vymen uderu (vic nez 10000); hra ho po 100000 vymenach ukonci"},
           {"4:1 warning", "potvora 'golem' je cil, ale zabit nejde"}}},
+        {"creatures that share some of their numbers have fights of their own: with DEF 10 "
+         "and CON 0 the mean wound is 1.65 (1819 exchanges), with DEF 0 and CON 5 it is 1, and a "
+         "wolf that strikes back ends its fight at once",
+         "<ROOM NAME=\"Sal\" DOORS=\"Sklep\">\n"
+         "<CREATURE NAME=\"obr\" LIVE=\"3000\" DEF=\"10\" CON=\"5\"/>\n"
+         "<CREATURE NAME=\"ogr\" LIVE=\"3000\" DEF=\"10\"/>\n"
+         "<CREATURE NAME=\"troll\" LIVE=\"3000\" CON=\"5\"/>\n"
+         "<CREATURE NAME=\"vlk\" LIVE=\"3000\" DEF=\"10\" CON=\"5\" ATTACK=\"3\"/>\n"
+         "<CREATURE NAME=\"obr\" LIVE=\"3000\" DEF=\"10\" CON=\"5\"/>\n"
+         "</ROOM>\n" +
+             kSklep + "<HERO NAME=\"Jan\" ATTACK=\"10\" START=\"Sal\" CURLIVE=\"1\"/>\n",
+         {{"2:1 warning",
+           "boj s potvorou 'obr' potrva s hodnotami, se kterymi hrdina zacina, "
+           "v prumeru asi 15005 vymen uderu"},
+          {"6:1 warning",
+           "boj s potvorou 'obr' potrva s hodnotami, se kterymi hrdina zacina, "
+           "v prumeru asi 15005 vymen uderu"}}},
     };
     for (const Case& c : cases) {
         expectFindings(c);

@@ -2,7 +2,10 @@
 // creatures nobody can kill, attacks that can never end, fights that last for ages.
 #include "checker/fights.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "actions/fight_odds.h"
@@ -35,12 +38,57 @@ Fighter strongestHero(const Hero& hero, const FightSurvey& survey) {
     return strongest;
 }
 
+// The mean wounds of the strikes between one hero and creature after creature. The hero's
+// strike on a creature depends on only the creature's DEF and CON, the creature's strike on the
+// hero on only its ATTACK and STR, and a world's creatures share few of either pair: each mean
+// wound is kept by its pair in a small table, and worked out again only when its place last
+// held another pair.
+class WoundTable {
+  public:
+    explicit WoundTable(const Fighter& hero) : hero_(hero) {}
+
+    // meanWound(hero, creature).
+    double heroStrike(const Fighter& creature) {
+        return kept(onCreatures_, creature.def, creature.con,
+                    [&] { return meanWound(hero_, creature); });
+    }
+    // meanWound(creature, hero).
+    double creatureStrike(const Fighter& creature) {
+        return kept(onHero_, creature.attack, creature.str,
+                    [&] { return meanWound(creature, hero_); });
+    }
+
+  private:
+    struct Place {
+        std::uint32_t pair = 0;
+        bool known = false;
+        double wound = 0;
+    };
+    static constexpr int kPlaceBits = 10;
+    using Table = std::array<Place, std::size_t{1} << kPlaceBits>;
+
+    template <class Work>
+    static double kept(Table& table, std::uint16_t first, std::int16_t second, const Work& work) {
+        const std::uint32_t pair = std::uint32_t{first} << 16 | static_cast<std::uint16_t>(second);
+        Place& place = table[(pair * 0x9E3779B1u) >> (32 - kPlaceBits)];
+        if (!place.known || place.pair != pair) {
+            place = {pair, true, work()};
+        }
+        return place.wound;
+    }
+
+    Fighter hero_;
+    Table onCreatures_{};
+    Table onHero_{};
+};
+
 std::string agrText(std::uint16_t agr) {
     return "(AGR " + std::to_string(agr) + ")";
 }
 
 void checkCreature(const CheckedWorld& world, const FightSurvey::Foe& creature,
-                   const Fighter& start, const Fighter& strongest, std::vector<Finding>& findings) {
+                   const Fighter& start, const Fighter& strongest, WoundTable& wounds,
+                   std::vector<Finding>& findings) {
     const auto position = [&world, &creature] { return positionOf(world, creature.creature); };
     const Fighter& foe = creature.fighter;
     const auto name = [&creature] { return inQuotes(creature.creature->name); };
@@ -64,7 +112,8 @@ void checkCreature(const CheckedWorld& world, const FightSurvey::Foe& creature,
         }
         return;
     }
-    const double exchanges = expectedExchanges(start, foe);
+    const double exchanges =
+        expectedExchanges(start, foe, wounds.heroStrike(foe), wounds.creatureStrike(foe));
     if (exchanges > kLongFight) {
         addFinding(findings, position(), SEVERITY_WARNING,
                    "boj s potvorou " + name() +
@@ -93,8 +142,10 @@ void checkFights(const CheckedWorld& world, const FightSurvey& survey,
                  std::vector<Finding>& findings) {
     const Fighter start = startingHero(world.hero);
     const Fighter strongest = strongestHero(world.hero, survey);
+    // Some kilobytes: on the heap, as the checker may run where the stack is small.
+    const auto wounds = std::make_unique<WoundTable>(start);
     for (const FightSurvey::Foe& creature : survey.creatures) {
-        checkCreature(world, creature, start, strongest, findings);
+        checkCreature(world, creature, start, strongest, *wounds, findings);
     }
 }
 
