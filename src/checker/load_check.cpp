@@ -53,13 +53,14 @@ std::string describedClosed(const CheckedWorld& world, const LoadNote& note) {
     return "hrdinu z radku " + lineOf(positionAt(world.file, world.heroPlace.lastTag));
 }
 
-// A closing tag closes the innermost open element whatever its name: say so when they differ.
-// A DESC's closing tag has its own finding, at the DESC.
-void checkClosing(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
-    const ElementKind named = elementKind(tag.tag.name);
-    if (named == closedElement(note) || named == ELEMENT_DESC) {
-        return;
-    }
+// A closing tag closes the innermost open element whatever its name: true when its name is
+// that element's. A DESC's closing tag has its own finding, at the DESC.
+bool closesNamedElement(const Tag& tag, const LoadNote& note) {
+    const ElementKind named = elementKind(tag.name);
+    return named == closedElement(note) || named == ELEMENT_DESC;
+}
+
+void warnOfClosing(CheckedWorld& world, const PlacedTag& tag, const LoadNote& note) {
     warning(world, tag,
             "uzaviraci tag </" + escaped(tag.tag.name) + "> uzavre " +
                 describedClosed(world, note) +
@@ -172,9 +173,6 @@ void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& 
                     (note.item != nullptr ? "predmet " + item() : std::string("popis")) +
                         " stoji za <HERO .../>, ktery zustava otevreny; hra ho da hrdinovi");
             break;
-        case LoadEvent::CLOSE:
-            checkClosing(world, tag, note);
-            break;
         case LoadEvent::CLOSE_NOTHING_OPEN:
             error(
                 world, tag,
@@ -192,9 +190,9 @@ void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& 
     }
 }
 
-// True for the one event of each opening or self-closing tag that names an element, known or
-// not (the events that follow for the same tag say where it went).
-bool startsElement(LoadEvent event) {
+// True for the one event of each opening or self-closing tag that names an element the game
+// knows: the events recordElement takes.
+bool startsKnownElement(LoadEvent event) {
     switch (event) {
         case LoadEvent::ROOM:
         case LoadEvent::CREATURE:
@@ -202,11 +200,16 @@ bool startsElement(LoadEvent event) {
         case LoadEvent::HERO:
         case LoadEvent::DESC:
         case LoadEvent::WORLD:
-        case LoadEvent::UNKNOWN_ELEMENT:
             return true;
         default:
             return false;
     }
+}
+
+// The same for an element known or not (the events that follow for the same tag say where it
+// went).
+bool startsElement(LoadEvent event) {
+    return startsKnownElement(event) || event == LoadEvent::UNKNOWN_ELEMENT;
 }
 
 // The name of the tag whose "<" stands at `offset`, as far as the file holds it.
@@ -244,11 +247,22 @@ void load(CheckedWorld& world) {
     options.roomIndex = &world.roomIndex;
     options.observer = [&world, &file](const LoadNote& note) {
         const PlacedTag tag{*note.tag, file};
+        // Every other tag is a closing one, and nearly all of them close the element they
+        // name: settled before anything else is looked at.
+        if (note.event == LoadEvent::CLOSE) {
+            if (!closesNamedElement(tag.tag, note)) {
+                warnOfClosing(world, tag, note);
+            }
+            return;
+        }
         if (startsElement(note.event)) {
             checkRawText(tag, world.findings);
         }
-        recordElement(world, tag, note);
-        recordPlacement(world, tag, note);
+        if (startsKnownElement(note.event)) {
+            recordElement(world, tag, note);
+        } else {
+            recordPlacement(world, tag, note);
+        }
     };
     world.refused =
         !loadWorld(file, world.arena, world.roomList.list(), world.hero, options).hasStart;
