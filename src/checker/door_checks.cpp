@@ -10,7 +10,18 @@
 
 namespace vrdol {
 
-namespace {
+std::string roomSuggestion(RoomNames& known, std::string_view name) {
+    auto asked = known.asked.find(std::string(name));
+    if (asked == known.asked.end()) {
+        if (known.names.empty()) {
+            for (const Room* room : known.rooms) {
+                known.names.push_back(room->name);
+            }
+        }
+        asked = known.asked.emplace(name, nearestName(name, known.names, known.budget)).first;
+    }
+    return asked->second ? " (asi melo byt " + inQuotes(*asked->second) + ")" : std::string();
+}
 
 void checkRoomDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
                     std::vector<Finding>& findings) {
@@ -30,38 +41,6 @@ void checkRoomDoors(const CheckedWorld& world, const Room& room, RoomNames& know
                    SEVERITY_ERROR,
                    what + "; hra je povede do prvni mistnosti souboru " +
                        inQuotes(door.target->name) + roomSuggestion(known, door.name));
-    }
-}
-
-}  // namespace
-
-std::string roomSuggestion(RoomNames& known, std::string_view name) {
-    auto asked = known.asked.find(std::string(name));
-    if (asked == known.asked.end()) {
-        if (known.names.empty()) {
-            for (const Room* room : known.rooms) {
-                known.names.push_back(room->name);
-            }
-        }
-        asked = known.asked.emplace(name, nearestName(name, known.names, known.budget)).first;
-    }
-    return asked->second ? " (asi melo byt " + inQuotes(*asked->second) + ")" : std::string();
-}
-
-// Each room is asked for from the memory a few rooms ahead, and its doors a few rooms after
-// that.
-void checkDoors(const CheckedWorld& world, const std::vector<const Room*>& rooms, RoomNames& known,
-                std::vector<Finding>& findings) {
-    constexpr std::size_t kRoomAhead = 8;
-    constexpr std::size_t kDoorsAhead = 4;
-    for (std::size_t i = 0; i < rooms.size(); ++i) {
-        if (i + kRoomAhead < rooms.size()) {
-            prefetchWhole(rooms[i + kRoomAhead]);
-        }
-        if (i + kDoorsAhead < rooms.size()) {
-            prefetch(rooms[i + kDoorsAhead]->doors.data());  // the first; the rest follow it
-        }
-        checkRoomDoors(world, *rooms[i], known, findings);
     }
 }
 

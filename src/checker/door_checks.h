@@ -24,9 +24,10 @@ struct RoomNames {
 // " (asi melo byt 'Zbrojnice')" when a room's name is near `name`, else nothing.
 std::string roomSuggestion(RoomNames& known, std::string_view name);
 
-// The doors that lead to no room, `rooms` in file order; the game leads them to the first room.
-void checkDoors(const CheckedWorld& world, const std::vector<const Room*>& rooms, RoomNames& known,
-                std::vector<Finding>& findings);
+// The doors of `room` that lead to no room: the game leads them to the first room of the file.
+// A misspelt name is held against `known`.
+void checkRoomDoors(const CheckedWorld& world, const Room& room, RoomNames& known,
+                    std::vector<Finding>& findings);
 
 // Rooms of one name, `rooms` in file order: doors lead only to the one that stands last.
 void checkDuplicateNames(const CheckedWorld& world, const std::vector<const Room*>& rooms,

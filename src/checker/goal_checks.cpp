@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "checker/room_set.h"
-#include "world/prefetch.h"
 
 namespace vrdol {
 
@@ -29,58 +28,52 @@ void checkGoalItem(const CheckedWorld& world, const Item& item, bool reachable,
 
 }  // namespace
 
-// Each room is asked for from the memory a few rooms ahead of its turn.
-void checkGoals(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                const std::vector<std::uint8_t>* marks, FightSurvey& survey,
-                std::vector<Finding>& findings) {
-    constexpr std::size_t kRoomAhead = 8;
-    std::vector<Finding> unreachable;
-    bool anyGoal = false;
-    for (std::size_t i = 0; i < rooms.size(); ++i) {
-        if (i + kRoomAhead < rooms.size()) {
-            prefetchWhole(rooms[i + kRoomAhead]);
+void checkRoomGoals(const CheckedWorld& world, const Room& room, const std::uint8_t* marks,
+                    GoalWalk& walk, FightSurvey& survey) {
+    const bool roomReached = marks == nullptr || (*marks & ROOM_REACHED) != 0;
+    std::vector<Finding>& unreachable = walk.unreachable;
+    walk.anyGoal = walk.anyGoal || room.isEnd;
+    if (room.isEnd && marks != nullptr && (*marks & ROOM_ENTERED_BY_DOOR) == 0) {
+        addFinding(unreachable, positionOf(world, &room), SEVERITY_WARNING,
+                   "cilova mistnost " + inQuotes(room.name) +
+                       " je nedosazitelna: vyhru prinese jen vstup dvermi a zadne dvere z "
+                       "mist, kam se hrac dostane, do ni nevedou");
+    }
+    for (const Item& item : room.items) {
+        walk.anyGoal = walk.anyGoal || item.isEnd;
+        checkGoalItem(world, item, roomReached, "lezi v mistnosti", survey, unreachable);
+    }
+    for (const Creature& creature : room.creatures) {
+        // A creature the player never meets has its own finding already.
+        if (roomReached) {
+            surveyCreature(creature, survey);
         }
-        const Room* room = rooms[i];
-        const bool roomReached = marks == nullptr || ((*marks)[i] & ROOM_REACHED) != 0;
-        anyGoal = anyGoal || room->isEnd;
-        if (room->isEnd && marks != nullptr && ((*marks)[i] & ROOM_ENTERED_BY_DOOR) == 0) {
-            addFinding(unreachable, positionOf(world, room), SEVERITY_WARNING,
-                       "cilova mistnost " + inQuotes(room->name) +
-                           " je nedosazitelna: vyhru prinese jen vstup dvermi a zadne dvere z "
-                           "mist, kam se hrac dostane, do ni nevedou");
+        walk.anyGoal = walk.anyGoal || creature.isEnd;
+        if (creature.isEnd && !roomReached) {
+            addFinding(unreachable, positionOf(world, &creature), SEVERITY_WARNING,
+                       "cilova potvora " + inQuotes(creature.name) +
+                           " je v mistnosti, kam se hrac nedostane");
         }
-        for (const Item& item : room->items) {
-            anyGoal = anyGoal || item.isEnd;
-            checkGoalItem(world, item, roomReached, "lezi v mistnosti", survey, unreachable);
-        }
-        for (const Creature& creature : room->creatures) {
-            // A creature the player never meets has its own finding already.
-            if (roomReached) {
-                surveyCreature(creature, survey);
-            }
-            anyGoal = anyGoal || creature.isEnd;
-            if (creature.isEnd && !roomReached) {
-                addFinding(unreachable, positionOf(world, &creature), SEVERITY_WARNING,
-                           "cilova potvora " + inQuotes(creature.name) +
-                               " je v mistnosti, kam se hrac nedostane");
-            }
-            for (const Item& item : creature.loot) {
-                anyGoal = anyGoal || item.isEnd;
-                checkGoalItem(world, item, roomReached, "nese potvora v mistnosti", survey,
-                              unreachable);
-            }
+        for (const Item& item : creature.loot) {
+            walk.anyGoal = walk.anyGoal || item.isEnd;
+            checkGoalItem(world, item, roomReached, "nese potvora v mistnosti", survey,
+                          unreachable);
         }
     }
+}
+
+void finishGoals(const CheckedWorld& world, GoalWalk& walk, FightSurvey& survey,
+                 std::vector<Finding>& findings) {
     for (const Item& item : world.hero.inventory) {
-        anyGoal = anyGoal || item.isEnd;
-        checkGoalItem(world, item, true, "", survey, unreachable);
+        walk.anyGoal = walk.anyGoal || item.isEnd;
+        checkGoalItem(world, item, true, "", survey, walk.unreachable);
     }
-    if (!anyGoal) {
+    if (!walk.anyGoal) {
         addFinding(findings, kFileStart, SEVERITY_WARNING,
                    "svet nema zadny cil (END=\"A\" u mistnosti, potvory ani predmetu); hru pujde "
                    "jen prohrat nebo ukoncit");
     }
-    findings.insert(findings.end(), unreachable.begin(), unreachable.end());
+    findings.insert(findings.end(), walk.unreachable.begin(), walk.unreachable.end());
 }
 
 }  // namespace vrdol

@@ -63,13 +63,11 @@ std::vector<std::uint8_t> marksInOrder(const RoomSet& reach,
     return marks;
 }
 
-void checkReach(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                const std::vector<std::uint8_t>& marks, std::vector<Finding>& findings) {
-    for (std::size_t i = 0; i < rooms.size(); ++i) {
-        if ((marks[i] & ROOM_REACHED) == 0) {
-            addFinding(findings, positionOf(world, rooms[i]), SEVERITY_WARNING,
-                       "do mistnosti " + inQuotes(rooms[i]->name) + " se hrac od startu nedostane");
-        }
+void checkReached(const CheckedWorld& world, const Room& room, std::uint8_t marks,
+                  std::vector<Finding>& findings) {
+    if ((marks & ROOM_REACHED) == 0) {
+        addFinding(findings, positionOf(world, &room), SEVERITY_WARNING,
+                   "do mistnosti " + inQuotes(room.name) + " se hrac od startu nedostane");
     }
 }
 

@@ -22,8 +22,8 @@ RoomSet reachableRooms(const CheckedWorld& world);
 // The marks of each of `rooms` in `reach`, in their order.
 std::vector<std::uint8_t> marksInOrder(const RoomSet& reach, const std::vector<const Room*>& rooms);
 
-// The rooms the player never reaches, `marks` holding the marks of `rooms` in their order.
-void checkReach(const CheckedWorld& world, const std::vector<const Room*>& rooms,
-                const std::vector<std::uint8_t>& marks, std::vector<Finding>& findings);
+// The finding for `room` when the player never reaches it; `marks` are its reach marks.
+void checkReached(const CheckedWorld& world, const Room& room, std::uint8_t marks,
+                  std::vector<Finding>& findings);
 
 }  // namespace vrdol

@@ -10,26 +10,71 @@
 #include "checker/goal_checks.h"
 #include "checker/hero_checks.h"
 #include "checker/reach.h"
+#include "world/prefetch.h"
 
 namespace vrdol {
+
+namespace {
+
+// What the one walk over the rooms finds, by kind: the findings are reported kind after kind.
+struct RoomWalk {
+    std::vector<Finding> doors;
+    std::vector<Finding> unreached;
+    GoalWalk goals;
+    FightSurvey survey;
+};
+
+// The doors, reach and goals of every room, `rooms` in file order, in one walk: each room is
+// asked for from the memory a few rooms ahead, its doors a few rooms after that, so that the
+// walk seldom waits for a record far away in a large world. `marks` holds the rooms' reach
+// marks in their order, or is nullptr when the world has no start.
+void walkRooms(const CheckedWorld& world, const std::vector<const Room*>& rooms,
+               const std::vector<std::uint8_t>* marks, RoomNames& known, RoomWalk& walk) {
+    constexpr std::size_t kRoomAhead = 8;
+    constexpr std::size_t kDoorsAhead = 4;
+    const std::size_t count = rooms.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kRoomAhead < count) {
+            prefetchWhole(rooms[i + kRoomAhead]);
+        }
+        if (i + kDoorsAhead < count) {
+            prefetch(rooms[i + kDoorsAhead]->doors.data());  // the first; the rest follow it
+        }
+        const Room& room = *rooms[i];
+        checkRoomDoors(world, room, known, walk.doors);
+        if (marks == nullptr) {
+            checkRoomGoals(world, room, nullptr, walk.goals, walk.survey);
+            continue;
+        }
+        checkReached(world, room, (*marks)[i], walk.unreached);
+        checkRoomGoals(world, room, &(*marks)[i], walk.goals, walk.survey);
+    }
+}
+
+void append(std::vector<Finding>& findings, const std::vector<Finding>& more) {
+    findings.insert(findings.end(), more.begin(), more.end());
+}
+
+}  // namespace
 
 void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) {
     const std::vector<const Room*> rooms = roomsInFileOrder(world);
     RoomNames known{rooms, {}, kSuggestionBudget, {}};
     checkStart(world, known, findings);
     checkCurrentLife(world, findings);
-    checkDoors(world, rooms, known, findings);
-    checkDuplicateNames(world, rooms, findings);
     const Room* start = world.hero.room;
-    std::vector<std::uint8_t> marks;
-    if (start != nullptr) {
-        RoomSet rs = reachFrom(*start, rooms.size());
-        marks = marksInOrder(rs, rooms);
-        checkReach(world, rooms, marks, findings);
-    }
-    FightSurvey survey;
-    checkGoals(world, rooms, start != nullptr ? &marks : nullptr, survey, findings);
-    checkFights(world, survey, findings);
+    // The rooms' marks in file order, a byte each, and not the set they came from: it is
+    // large, and gone before the walk gathers what it finds.
+    const std::vector<std::uint8_t> marks =
+        start != nullptr ? marksInOrder(reachFrom(*start, rooms.size()), rooms)
+                         : std::vector<std::uint8_t>{};
+    RoomWalk walk;
+    walkRooms(world, rooms, start != nullptr ? &marks : nullptr, known, walk);
+    append(findings, walk.doors);
+    checkDuplicateNames(world, rooms, findings);
+    append(findings, walk.unreached);
+    finishGoals(world, walk.goals, walk.survey, findings);
+    checkFights(world, walk.survey, findings);
 }
 
 std::vector<Finding> checkWorld(const CheckedWorld& world) {
