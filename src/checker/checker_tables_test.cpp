@@ -43,6 +43,26 @@ TEST(CheckerTables, PlacesAreFoundAcrossRunsOfAddresses) {
     EXPECT_EQ(places.find(&stranger), nullptr);
 }
 
+TEST(CheckerTables, PlacesAreFoundPastManyChunksOfThem) {
+    // A huge world's places, the last run starting in the middle of a chunk.
+    std::vector<Item> items(20000);
+    PlaceIndex<Item, std::size_t> places;
+    for (std::size_t i = 5000; i < items.size(); ++i) {
+        places.add(&items[i], i);
+    }
+    for (std::size_t i = 0; i < 5000; ++i) {
+        places.add(&items[i], i);
+    }
+    ASSERT_EQ(places.size(), items.size());
+    EXPECT_EQ(places[0].record, &items[5000]);
+    EXPECT_EQ(places[items.size() - 1].record, &items[4999]);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::size_t* place = places.find(&items[i]);
+        ASSERT_NE(place, nullptr) << i;
+        EXPECT_EQ(*place, i) << i;
+    }
+}
+
 TEST(CheckerTables, RoomsKeepTheirMarksAsTheSetGrows) {
     std::vector<Room> rooms(1000);
     RoomSet set;

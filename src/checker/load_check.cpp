@@ -287,9 +287,9 @@ void loadWorldStream(std::istream& in, CheckedWorld& world) {
 std::vector<const Room*> roomsInFileOrder(const CheckedWorld& world) {
     // Every room the loader makes goes into the room list, and has its place kept in file order.
     std::vector<const Room*> rooms;
-    rooms.reserve(world.rooms.slots.size());
-    for (const auto& slot : world.rooms.slots) {
-        rooms.push_back(slot.record);
+    rooms.reserve(world.rooms.size());
+    for (std::size_t i = 0; i < world.rooms.size(); ++i) {
+        rooms.push_back(world.rooms[i].record);
     }
     return rooms;
 }

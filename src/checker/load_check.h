@@ -2,10 +2,10 @@
 // the file and what the loader met on the way.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,44 +22,65 @@ namespace vrdol {
 // The places are appended in file order, as the loader makes the records; the world's arena
 // hands out rising addresses within each of its blocks, so they fall into a few runs of rising
 // addresses, each searched by halves. No allocation per record, and nothing scattered in memory
-// while the world loads.
+// while the world loads: the places are kept in chunks of a fixed size, so that a huge world's
+// megabytes of them are never copied to grow, and each page is taken once.
 template <class Record, class Place>
-struct PlaceIndex {
+class PlaceIndex {
+  public:
     struct Slot {
         const Record* record = nullptr;
         Place place{};
     };
-    std::vector<Slot> slots;        // in the order they were added
-    std::vector<std::size_t> runs;  // where each run of rising addresses starts in `slots`
 
     // A record added again (at a freed record's address) takes the new place.
     void add(const Record* record, const Place& place) {
-        if (slots.empty() || !std::less<const Record*>()(slots.back().record, record)) {
-            runs.push_back(slots.size());
+        if (size_ == 0 || !std::less<const Record*>()((*this)[size_ - 1].record, record)) {
+            runs_.push_back(size_);
         }
-        slots.push_back({record, place});
+        if (size_ % kChunk == 0) {
+            chunks_.push_back(std::make_unique<Slot[]>(kChunk));
+        }
+        chunks_.back()[size_ % kChunk] = {record, place};
+        ++size_;
     }
+
     // The place of `record`, or nullptr when it has none.
     const Place* find(const Record* record) const {
         const std::less<const Record*> before;
         // The later runs first: a record added again stands in a later one.
-        for (std::size_t run = runs.size(); run > 0; --run) {
-            const auto first = slots.begin() + static_cast<std::ptrdiff_t>(runs[run - 1]);
-            const auto last = run == runs.size()
-                                  ? slots.end()
-                                  : slots.begin() + static_cast<std::ptrdiff_t>(runs[run]);
-            if (before(record, first->record) || before((last - 1)->record, record)) {
+        for (std::size_t run = runs_.size(); run > 0; --run) {
+            const std::size_t first = runs_[run - 1];
+            const std::size_t last = run == runs_.size() ? size_ : runs_[run];
+            if (before(record, (*this)[first].record) || before((*this)[last - 1].record, record)) {
                 continue;
             }
-            const auto found = std::lower_bound(
-                first, last, record,
-                [&before](const Slot& slot, const Record* r) { return before(slot.record, r); });
-            if (found != last && found->record == record) {
-                return &found->place;
+            std::size_t low = first;  // the first slot of the run not before `record`
+            std::size_t high = last;
+            while (low < high) {
+                const std::size_t middle = low + (high - low) / 2;
+                if (before((*this)[middle].record, record)) {
+                    low = middle + 1;
+                } else {
+                    high = middle;
+                }
+            }
+            if (low != last && (*this)[low].record == record) {
+                return &(*this)[low].place;
             }
         }
         return nullptr;
     }
+
+    // How many places were added, and the one added as number `i` (from 0).
+    std::size_t size() const { return size_; }
+    const Slot& operator[](std::size_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+
+  private:
+    static constexpr std::size_t kChunk = 4096;
+
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    std::size_t size_ = 0;
+    std::vector<std::size_t> runs_;  // where each run of rising addresses starts
 };
 
 // Where a room's tag stands, and its DOORS attribute (the tag's when it has none): offsets.

@@ -17,7 +17,9 @@ RoomSet reachFrom(const Room& start, std::size_t rooms) {
     constexpr std::size_t kRoomAhead = 16;
     constexpr std::size_t kDoorsAhead = 8;
     constexpr std::size_t kMarksAhead = 4;
-    std::vector<const Room*> found{&start};
+    std::vector<const Room*> found;
+    found.reserve(rooms);  // at most every room, in one allocation
+    found.push_back(&start);
     reach.marksOf(&start) |= ROOM_REACHED;
     for (std::size_t next = 0; next < found.size(); ++next) {
         if (next + kRoomAhead < found.size()) {

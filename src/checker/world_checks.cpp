@@ -69,6 +69,9 @@ void checkWorldShape(const CheckedWorld& world, std::vector<Finding>& findings) 
         start != nullptr ? marksInOrder(reachFrom(*start, rooms.size()), rooms)
                          : std::vector<std::uint8_t>{};
     RoomWalk walk;
+    // At most every creature, in one allocation: a huge world's list is megabytes, and each
+    // doubling would take fresh memory and copy the whole.
+    walk.survey.creatures.reserve(world.creatures.size());
     walkRooms(world, rooms, start != nullptr ? &marks : nullptr, known, walk);
     append(findings, walk.doors);
     checkDuplicateNames(world, rooms, findings);
