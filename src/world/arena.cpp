@@ -27,9 +27,9 @@ void WorldArena::BlockRelease::operator()(std::byte* block) const {
     }
 }
 
-void WorldArena::startBlock(std::size_t bytes) {
-    nextBlockSize_ = std::clamp(nextBlockSize_ * 2, kFirstBlock, kLargestBlock);
-    std::size_t size = std::max(nextBlockSize_, bytes + alignof(std::max_align_t));
+void WorldArena::startBlock(Run& run, std::size_t bytes) {
+    run.blockSize = std::clamp(run.blockSize * 2, kFirstBlock, kLargestBlock);
+    std::size_t size = std::max(run.blockSize, bytes + alignof(std::max_align_t));
     const bool large = size >= kLargePage;
     if (large) {
         size = wholeLargePages(size);
@@ -38,8 +38,8 @@ void WorldArena::startBlock(std::size_t bytes) {
     Block block(static_cast<std::byte*>(large ? takeLargePages(size) : ::operator new(size)),
                 BlockRelease{large ? size : 0});
     blocks_.push_back(std::move(block));
-    next_ = blocks_.back().get();
-    left_ = size;
+    run.next = blocks_.back().get();
+    run.left = size;
 }
 
 std::string_view WorldArena::keep(std::string_view text) {
@@ -58,9 +58,7 @@ void WorldArena::keepFile(FileBytes&& bytes) {
 void WorldArena::release() {
     blocks_.clear();
     files_.clear();
-    next_ = nullptr;
-    left_ = 0;
-    nextBlockSize_ = 0;
+    runs_ = {};
 }
 
 }  // namespace vrdol

@@ -2,6 +2,7 @@
 // into the world file, taken in large blocks in file order and released all at once.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,17 @@
 
 namespace vrdol {
 
+// Which run of the arena a record's memory comes from. Each lane fills blocks of its own in
+// file order, so that records walked one after another, as teardown walks the room list and
+// the loader the doors, lie one after another in memory however the file nests them.
+enum class ArenaLane : std::uint8_t {
+    RECORDS = 0,  // creatures, items, the nodes of their lists, and kept texts
+    ROOMS = 1,    // the nodes of the room list
+    DOORS = 2,    // the rooms' door arrays
+};
+
+inline constexpr std::size_t kArenaLanes = 3;
+
 class WorldArena {
   public:
     WorldArena() = default;
@@ -20,17 +32,18 @@ class WorldArena {
     WorldArena& operator=(const WorldArena&) = delete;
 
     // Room for `bytes` bytes aligned to `align` (a power of two, at most
-    // alignof(std::max_align_t)), valid until release. Inline, so that a record's allocation
-    // is a few instructions while the newest block has room.
-    void* allocate(std::size_t bytes, std::size_t align) {
-        const std::size_t pad = -reinterpret_cast<std::uintptr_t>(next_) & (align - 1);
-        if (next_ == nullptr || pad + bytes > left_) {
-            startBlock(bytes);
-            return allocate(bytes, align);
+    // alignof(std::max_align_t)) in `lane`, valid until release. Inline, so that a record's
+    // allocation is a few instructions while the lane's newest block has room.
+    void* allocate(std::size_t bytes, std::size_t align, ArenaLane lane = ArenaLane::RECORDS) {
+        Run& run = runs_[static_cast<std::size_t>(lane)];
+        const std::size_t pad = -reinterpret_cast<std::uintptr_t>(run.next) & (align - 1);
+        if (run.next == nullptr || pad + bytes > run.left) {
+            startBlock(run, bytes);
+            return allocate(bytes, align, lane);
         }
-        std::byte* at = next_ + pad;
-        next_ = at + bytes;
-        left_ -= pad + bytes;
+        std::byte* at = run.next + pad;
+        run.next = at + bytes;
+        run.left -= pad + bytes;
         return at;
     }
 
@@ -54,44 +67,53 @@ class WorldArena {
     };
     using Block = std::unique_ptr<std::byte[], BlockRelease>;
 
-    // Starts a new block with room for at least `bytes` bytes.
-    void startBlock(std::size_t bytes);
+    // The free part of one lane's newest block.
+    struct Run {
+        std::byte* next = nullptr;
+        std::size_t left = 0;
+        std::size_t blockSize = 0;  // of the lane's newest block, 0 before the first
+    };
+
+    // Starts a new block for `run` with room for at least `bytes` bytes.
+    void startBlock(Run& run, std::size_t bytes);
 
     std::vector<Block> blocks_;
-    std::byte* next_ = nullptr;  // the free part of the newest block
-    std::size_t left_ = 0;
-    std::size_t nextBlockSize_ = 0;
+    std::array<Run, kArenaLanes> runs_{};
     std::vector<FileBytes> files_;
 };
 
-// An allocator for the containers of world records: from `arena` when it has one, where a
-// deallocation gives nothing back (the arena releases all at once), else from the heap, as for
-// records made by hand. Containers that trade records (splices) must share one arena.
-template <class T>
+// An allocator for the containers of world records: from `arena`'s `Lane` when it has one,
+// where a deallocation gives nothing back (the arena releases all at once), else from the heap,
+// as for records made by hand. Containers that trade records (splices) must share one arena.
+template <class T, ArenaLane Lane = ArenaLane::RECORDS>
 struct RecordAllocator {
     using value_type = T;
     using propagate_on_container_copy_assignment = std::true_type;
     using propagate_on_container_move_assignment = std::true_type;
     using propagate_on_container_swap = std::true_type;
+    template <class U>
+    struct rebind {
+        using other = RecordAllocator<U, Lane>;
+    };
 
     RecordAllocator() = default;
     explicit RecordAllocator(WorldArena* arena) : arena(arena) {}
-    template <class U>
-    RecordAllocator(const RecordAllocator<U>& other) : arena(other.arena) {}  // NOLINT
+    template <class U, ArenaLane OtherLane>
+    RecordAllocator(const RecordAllocator<U, OtherLane>& other) : arena(other.arena) {}  // NOLINT
 
     T* allocate(std::size_t n) {
         if (arena == nullptr) {
             return std::allocator<T>{}.allocate(n);
         }
-        return static_cast<T*>(arena->allocate(n * sizeof(T), alignof(T)));
+        return static_cast<T*>(arena->allocate(n * sizeof(T), alignof(T), Lane));
     }
     void deallocate(T* record, std::size_t n) {
         if (arena == nullptr) {
             std::allocator<T>{}.deallocate(record, n);
         }
     }
-    template <class U>
-    bool operator==(const RecordAllocator<U>& other) const {
+    template <class U, ArenaLane OtherLane>
+    bool operator==(const RecordAllocator<U, OtherLane>& other) const {
         return arena == other.arena;
     }
 

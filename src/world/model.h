@@ -82,7 +82,7 @@ using CreatureList = std::forward_list<Creature, RecordAllocator<Creature>>;
 
 inline constexpr std::size_t kMaxDoors = 15;
 
-using DoorList = std::vector<Door, RecordAllocator<Door>>;
+using DoorList = std::vector<Door, RecordAllocator<Door, ArenaLane::DOORS>>;
 
 struct Room {
     std::string_view name;
@@ -93,7 +93,7 @@ struct Room {
     DoorList doors;  // the doors in use, at most kMaxDoors, in DOORS order
 };
 
-using RoomList = std::forward_list<Room, RecordAllocator<Room>>;
+using RoomList = std::forward_list<Room, RecordAllocator<Room, ArenaLane::ROOMS>>;
 
 // What putting an item on really added to the hero's statistics: each sum stops at its
 // field's limits, so this can be less than the item's bonus. Taking the item off takes away
