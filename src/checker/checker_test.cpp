@@ -254,6 +254,37 @@ TEST(CheckerFindings, TheStartAndTheDoors) {
     }
 }
 
+TEST(CheckerFindings, EveryByteOfALongNameIsLookedAt) {
+    // Names of one, two and more words of eight bytes, the byte that spoils them at the edges
+    // of a word and in the bytes after the last whole one.
+    const struct {
+        std::string name;
+        const char* key;  // nullptr: nothing to say
+    } names[] = {
+        {"Zbrojnice ~!", nullptr},
+        {"dlouhy_mec_z_oceli", nullptr},
+        {"\x1F"
+         "bcdefghij",
+         "obsahuje ridici znak"},
+        {"abcdefg\x7F"
+         "ij",
+         "obsahuje ridici znak"},
+        {"abcdefgh\x80", "obsahuje znak mimo ASCII"},
+        {"abcdefghijklmno\xFF", "obsahuje znak mimo ASCII"},
+        {"abcdefghijklmnop\x1F", "obsahuje ridici znak"},
+    };
+    for (const auto& n : names) {
+        Case c{n.name.c_str(),
+               "<ROOM NAME=\"Sal\" DOORS=\"Sklep\">\n<ITEM NAME=\"" + n.name + "\"/>\n</ROOM>\n" +
+                   kSklep + kHero,
+               {}};
+        if (n.key != nullptr) {
+            c.findings.push_back({"2:7 warning", n.key});
+        }
+        expectFindings(c);
+    }
+}
+
 TEST(CheckerFindings, ANameNearAKnownOneIsSuggested) {
     const Case cases[] = {
         {"an attribute, an element and a door one or two edits from a known name",

@@ -2,6 +2,9 @@
 // the letters a to z folded, so some names can be written in a file but never typed or matched.
 #include "checker/names.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "checker/attribute_checks.h"
 #include "checker/finding.h"
 #include "text/text.h"
@@ -15,11 +18,27 @@ bool isControl(unsigned char c) {
     return c < 32 || c == 127;
 }
 
-// True when every byte of `name` is printable ASCII, a space included: most names.
+// True when every byte of `name` is printable ASCII, a space included: most names. Eight
+// bytes at a time where it has them: a word is spoilt by a byte from 128 on (its top bit), one
+// below 32 (subtracting 32 from it borrows into its top bit), or 127 (zero once 127 is taken
+// away by exclusive or, and then borrowing likewise).
 bool printableAscii(std::string_view name) {
-    for (const char c : name) {
+    constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101ULL;
+    constexpr std::uint64_t kTops = kOnes * 0x80;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= name.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        const std::uint64_t below32 = (word - kOnes * 32) & ~word & kTops;
+        const std::uint64_t del = word ^ (kOnes * 127);
+        const std::uint64_t is127 = (del - kOnes) & ~del & kTops;
+        if (((word & kTops) | below32 | is127) != 0) {
+            return false;
+        }
+    }
+    for (; at < name.size(); ++at) {
         // Bytes below 32 wrap round to the top, as do 127 and the bytes from 128 on.
-        if (static_cast<unsigned char>(static_cast<unsigned char>(c) - 32) >= 127 - 32) {
+        if (static_cast<unsigned char>(static_cast<unsigned char>(name[at]) - 32) >= 127 - 32) {
             return false;
         }
     }
