@@ -67,9 +67,9 @@ TEST(CheckerTables, RoomsKeepTheirMarksAsTheSetGrows) {
     std::vector<Room> rooms(1000);
     RoomSet set;
     for (std::size_t i = 0; i < rooms.size(); ++i) {
-        set.marksOf(&rooms[i]) |= i % 3 == 0 ? ROOM_REACHED : ROOM_ENTERED_BY_DOOR;
+        set.mark(&rooms[i], i % 3 == 0 ? ROOM_REACHED : ROOM_ENTERED_BY_DOOR);
     }
-    set.marksOf(&rooms[3]) |= ROOM_ENTERED_BY_DOOR;
+    EXPECT_EQ(set.mark(&rooms[3], ROOM_ENTERED_BY_DOOR), ROOM_REACHED);
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         EXPECT_EQ(set.has(&rooms[i], ROOM_REACHED), i % 3 == 0) << i;
         EXPECT_EQ(set.has(&rooms[i], ROOM_ENTERED_BY_DOOR), i % 3 != 0 || i == 3) << i;

@@ -20,7 +20,7 @@ RoomSet reachFrom(const Room& start, std::size_t rooms) {
     std::vector<const Room*> found;
     found.reserve(rooms);  // at most every room, in one allocation
     found.push_back(&start);
-    reach.marksOf(&start) |= ROOM_REACHED;
+    reach.mark(&start, ROOM_REACHED);
     for (std::size_t next = 0; next < found.size(); ++next) {
         if (next + kRoomAhead < found.size()) {
             prefetchWhole(found[next + kRoomAhead]);
@@ -39,10 +39,9 @@ RoomSet reachFrom(const Room& start, std::size_t rooms) {
             if (door.target == nullptr) {
                 continue;
             }
-            std::uint8_t& marks = reach.marksOf(door.target);
-            marks |= ROOM_ENTERED_BY_DOOR;
-            if ((marks & ROOM_REACHED) == 0) {
-                marks |= ROOM_REACHED;
+            const std::uint8_t before =
+                reach.mark(door.target, ROOM_ENTERED_BY_DOOR | ROOM_REACHED);
+            if ((before & ROOM_REACHED) == 0) {
                 found.push_back(door.target);
             }
         }

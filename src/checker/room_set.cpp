@@ -28,7 +28,7 @@ RoomSet::RoomSet(std::size_t expected) : slots_(tableSizeFor(expected)) {}
 std::size_t RoomSet::slotOf(const Room* room) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = firstSlotOf(room, slots_.size());
-    while (slots_[at].room != nullptr && slots_[at].room != room) {
+    while (slots_[at] != 0 && roomIn(slots_[at]) != room) {
         at = (at + 1) & mask;
     }
     return at;
@@ -37,24 +37,26 @@ std::size_t RoomSet::slotOf(const Room* room) const {
 void RoomSet::grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
-    for (const Slot& slot : old) {
-        if (slot.room != nullptr) {
-            slots_[slotOf(slot.room)] = slot;
+    for (const Slot slot : old) {
+        if (slot != 0) {
+            slots_[slotOf(roomIn(slot))] = slot;
         }
     }
 }
 
-std::uint8_t& RoomSet::marksOf(const Room* room) {
+std::uint8_t RoomSet::mark(const Room* room, std::uint8_t marks) {
     std::size_t at = slotOf(room);
-    if (slots_[at].room == nullptr) {
+    if (slots_[at] == 0) {
         if ((used_ + 1) * 2 > slots_.size()) {
             grow();
             at = slotOf(room);
         }
-        slots_[at].room = room;
+        slots_[at] = reinterpret_cast<Slot>(room);
         ++used_;
     }
-    return slots_[at].marks;
+    const std::uint8_t before = marksIn(slots_[at]);
+    slots_[at] |= marks & kMarkMask;
+    return before;
 }
 
 void RoomSet::prefetch(const Room* room) const {
@@ -62,13 +64,12 @@ void RoomSet::prefetch(const Room* room) const {
 }
 
 std::uint8_t RoomSet::marks(const Room* room) const {
-    const Slot& slot = slots_[slotOf(room)];
-    return slot.room != nullptr ? slot.marks : 0;
+    return marksIn(slots_[slotOf(room)]);
 }
 
 bool RoomSet::has(const Room* room, std::uint8_t marks) const {
-    const Slot& slot = slots_[slotOf(room)];
-    return slot.room != nullptr && (slot.marks & marks) == marks;
+    const Slot slot = slots_[slotOf(room)];
+    return slot != 0 && (marksIn(slot) & marks) == marks;
 }
 
 }  // namespace vrdol

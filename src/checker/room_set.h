@@ -21,9 +21,9 @@ class RoomSet {
     // A set with room for `expected` rooms before it grows.
     explicit RoomSet(std::size_t expected = 0);
 
-    // The marks of `room`, which joins the set with none if it is not in it yet; valid until
-    // the next call of marksOf.
-    std::uint8_t& marksOf(const Room* room);
+    // Gives `room` the marks of `marks` besides those it has, joining the set if it is not in
+    // it yet; returns the marks it had before (none for a room new to the set).
+    std::uint8_t mark(const Room* room, std::uint8_t marks);
     // The marks of `room`, none when it is not in the set.
     std::uint8_t marks(const Room* room) const;
     // True when `room` carries every mark of `marks`.
@@ -33,10 +33,17 @@ class RoomSet {
     void prefetch(const Room* room) const;
 
   private:
-    struct Slot {
-        const Room* room = nullptr;  // nullptr: free
-        std::uint8_t marks = 0;
-    };
+    // A room's address with its marks in the low bits, which the address of a record aligned as
+    // a room never uses: half the memory of an address and a byte of marks side by side. 0: a
+    // free place.
+    using Slot = std::uintptr_t;
+    static constexpr Slot kMarkMask = ROOM_REACHED | ROOM_ENTERED_BY_DOOR;
+    static_assert(alignof(Room) > kMarkMask, "a room's address leaves the low bits for its marks");
+
+    static const Room* roomIn(Slot slot) {
+        return reinterpret_cast<const Room*>(slot & ~kMarkMask);
+    }
+    static std::uint8_t marksIn(Slot slot) { return static_cast<std::uint8_t>(slot & kMarkMask); }
     std::size_t slotOf(const Room* room) const;
     void grow();
 
