@@ -99,4 +99,31 @@ const char* findAny(const char* at, const char* end) {
 #endif
 }
 
+// How far findAhead looks.
+inline constexpr std::ptrdiff_t kAheadReach = 128;
+
+// The first `Stop` among the kAheadReach bytes from `at`, or null when none stands there or
+// fewer bytes than that are left before `end`. With SSE2 all of them are looked at without a
+// branch between them, so that the answer waits on nothing but `at`: a scan started early,
+// before its answer is needed, then runs beside the work that needs it.
+template <char Stop>
+const char* findAhead(const char* at, const char* end) {
+    if (end - at < kAheadReach) {
+        return nullptr;
+    }
+#if defined(__SSE2__)
+    std::uint64_t halves[2] = {0, 0};
+    for (int step = 0; step < 8; ++step) {
+        halves[step / 4] |= std::uint64_t{stopBits<Stop>(load16(at + 16 * step))}
+                            << (16 * (step % 4));
+    }
+    return halves[0] != 0   ? at + std::countr_zero(halves[0])
+           : halves[1] != 0 ? at + 64 + std::countr_zero(halves[1])
+                            : nullptr;
+#else
+    const char* found = findAnyPortable<Stop>(at, at + kAheadReach);
+    return found != at + kAheadReach ? found : nullptr;
+#endif
+}
+
 }  // namespace vrdol

@@ -86,5 +86,30 @@ TEST(ByteScan, StopsAtEachOfItsStops) {
     }
 }
 
+TEST(ByteScan, LooksAheadForTheFirstStopWithinItsReach) {
+    std::uint32_t seed = 5;
+    const std::size_t reach = kAheadReach;
+    // The run is exactly the reach, or a byte longer, or a byte shorter, and then too short to
+    // look at; a second stop after the first must not hide it.
+    for (const std::size_t size : {reach - 1, reach, reach + 1}) {
+        for (std::size_t first = 0; first <= reach; ++first) {
+            const std::unique_ptr<char[]> bytes(new char[size]);
+            for (std::size_t i = 0; i < size; ++i) {
+                bytes[i] = filler(seed);
+            }
+            if (first < size) {
+                bytes[first] = '"';
+            }
+            if (first + 9 < size) {
+                bytes[first + 9] = '"';
+            }
+            const char* begin = bytes.get();
+            const char* found = findAhead<'"'>(begin, begin + size);
+            const bool seen = size >= reach && first < reach;
+            EXPECT_EQ(found, seen ? begin + first : nullptr) << "size " << size << " at " << first;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vrdol

@@ -26,6 +26,7 @@ void resetOnto(DataFile& file, std::string_view bytes) {
                      : bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(mark) -
                                                                 bytes.data()));
     file.at = 0;
+    file.tagAhead = kNoTagAhead;
     file.moreInput = true;
     file.malformed = false;
     file.cutTag.reset();

@@ -28,6 +28,8 @@ struct TextPosition {
 
 inline constexpr std::size_t kMaxAttributes = 10;
 
+inline constexpr std::size_t kNoTagAhead = static_cast<std::size_t>(-1);
+
 // How many bytes a stream is read in at a time while it is taken whole.
 inline constexpr std::size_t kReadBlockSize = 64 * 1024;
 
@@ -53,9 +55,12 @@ struct FileBytes {
 
 // An open world file and the reader's place in it: one per load, reset by every open.
 struct DataFile {
-    FileBytes owned;          // the bytes, when the reader holds them itself
-    std::string_view input;   // every byte before the end mark (or the end of the input)
-    std::size_t at = 0;       // the next byte to read
+    FileBytes owned;         // the bytes, when the reader holds them itself
+    std::string_view input;  // every byte before the end mark (or the end of the input)
+    std::size_t at = 0;      // the next byte to read
+    // The first "<" from `at` on, when the reader found it already while it read the tag before
+    // (from that tag's start, ahead of knowing its end), else kNoTagAhead.
+    std::size_t tagAhead = kNoTagAhead;
     bool moreInput = false;   // false once the input is exhausted, until the next open
     bool malformed = false;   // the last readTag stopped at a malformed self-closing tag
     bool readFailed = false;  // the file opened, but reading it failed

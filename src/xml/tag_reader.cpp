@@ -1,7 +1,7 @@
-// The tag reader: one pass over the bytes with pointers, each text handed out as a view where
-// it stands. Every scan for the byte that ends a text also stops at a CR, so a text is looked
-// at once; only a text that runs over a line end is scanned again and joined, into the
-// reader's scratch.
+// The tag reader: one pass over the bytes with a pointer that each tag is read through, each
+// text handed out as a view where it stands. Every scan for the byte that ends a text also
+// stops at a CR, so a text is looked at once; only a text that runs over a line end is
+// scanned again and joined, into the reader's scratch.
 #include "xml/tag_reader.h"
 
 #include <algorithm>
@@ -22,20 +22,19 @@ constexpr std::size_t kClosingNameMax = 254;
 constexpr std::size_t kAttributeNameMax = 255;
 constexpr std::size_t kValueMax = 254;
 
-// What the scans give once the input is exhausted.
-constexpr int kEndOfInput = -1;
-
 // The classes of bytes the reader tells apart a byte at a time, one bit each.
 enum ByteClass : std::uint8_t {
     SPACE = 1,       // passed between attributes: tab, LF, CR, space
     STARTS_TAG = 2,  // may follow "<" in a tag: ASCII letters, digits and "/"
+    ENDS_NAME = 4,   // ends an opening tag's name: tab, LF, space, ">"; or a CR, where it may
 };
 
 constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
     std::array<std::uint8_t, 256> classes{};
     for (const unsigned char c : {'\t', '\n', '\r', ' '}) {
-        classes[c] |= SPACE;
+        classes[c] |= SPACE | ENDS_NAME;
     }
+    classes['>'] |= ENDS_NAME;
     for (int c = 0; c < 256; ++c) {
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
             c == '/') {
@@ -49,21 +48,14 @@ bool isA(char c, ByteClass byteClass) {
     return (kByteClasses[static_cast<unsigned char>(c)] & byteClass) != 0;
 }
 
-// The reader's place as a pointer, and the input's bounds.
-struct Cursor {
+// The input one tag is read from: its first byte and the end. Every step of a tag takes the
+// place it starts at and gives the place after what it read, or null at the end of input.
+struct Input {
     const char* begin;
     const char* end;
+
+    std::size_t offsetOf(const char* at) const { return static_cast<std::size_t>(at - begin); }
 };
-
-Cursor cursorOf(const DataFile& file) {
-    return {file.input.data(), file.input.data() + file.input.size()};
-}
-
-int endInput(DataFile& file) {
-    file.moreInput = false;
-    file.at = file.input.size();
-    return kEndOfInput;
-}
 
 // Steps over the line ends at `at`: a CR, and a LF right after it.
 const char* skipLineEnds(const char* at, const char* end) {
@@ -74,17 +66,6 @@ const char* skipLineEnds(const char* at, const char* end) {
         }
     }
     return at;
-}
-
-// The next character of the stream (line ends removed), or kEndOfInput.
-int nextByte(DataFile& file) {
-    const Cursor input = cursorOf(file);
-    const char* at = skipLineEnds(input.begin + file.at, input.end);
-    if (at == input.end) {
-        return endInput(file);
-    }
-    file.at = static_cast<std::size_t>(at + 1 - input.begin);
-    return static_cast<unsigned char>(*at);
 }
 
 // The first `limit` bytes of [from, to), which hold no CR, as a view.
@@ -125,157 +106,43 @@ const char* joinUpTo(const char* from, const char* cr, const char* end, std::siz
     return found;
 }
 
-// Reads a closing tag's name, from the reader's place up to the ">" that ends it (consumed).
-// False at the end of input.
-bool readClosingName(DataFile& file, Tag& tag) {
-    const Cursor input = cursorOf(file);
-    const char* from = input.begin + file.at;
-    const char* found = findAny<'>', '\r'>(from, input.end);
-    if (found != input.end && *found == '>') {
-        tag.name = viewOf(from, found, kClosingNameMax);
-    } else {
-        found = joinUpTo<'>'>(from, found, input.end, kClosingNameMax, file.scratch.name, tag.name);
-        if (found == input.end) {
-            endInput(file);
-            return false;
-        }
-    }
-    file.at = static_cast<std::size_t>(found + 1 - input.begin);
-    return true;
-}
-
-#if defined(__SSE2__)
-
-// Reads the attribute whose first character stands at `start`, when it stands whole in the 16
-// bytes there with its opening quote right after "=" and no CR in it: the common shape,
-// read from one load. Leaves `after` past its closing quote; false, reading nothing, when
-// the attribute has another shape.
-bool readShortAttribute(const char* start, TagAttribute& entry, const char*& after) {
-    const __m128i bytes = load16(start);
-    // The search for "=" starts after the first character, so a first "=" stays in the name.
-    const unsigned equals = stopBits<'='>(bytes) & ~1u;
-    const unsigned quotes = stopBits<'"'>(bytes);
-    if (equals == 0) {
-        return false;
-    }
-    const int name = std::countr_zero(equals);
-    const unsigned closes = quotes >> (name + 2);
-    if (((quotes >> (name + 1)) & 1u) == 0 || closes == 0) {
-        return false;
-    }
-    const int close = name + 2 + std::countr_zero(closes);
-    if ((stopBits<'\r'>(bytes) & ((2u << close) - 1)) != 0) {
-        return false;
-    }
-    entry.name = {start, static_cast<std::size_t>(name)};
-    entry.value = {start + name + 2, static_cast<std::size_t>(close - name - 2)};
-    after = start + close + 1;
-    return true;
-}
-
-#endif
-
-// Reads the attribute whose first character stands at `start` by the format's every rule: the
-// name up to "=", then, after whatever stands before the next quote, the value up to the
-// quote after it. Returns the place after that quote, or null at the end of input.
-const char* readAttribute(DataFile& file, AttributeList& list, const char* start) {
-    const char* const end = cursorOf(file).end;
-    const std::size_t n = list.count;
-    const bool kept = n < kMaxAttributes;
-    TagAttribute unused;
-    std::string drop;
-    TagAttribute& entry = kept ? list.entries[n] : unused;
-    list.count += kept ? 1 : 0;
-    list.ignored += kept ? 0 : 1;
-    entry.offset = static_cast<std::size_t>(start - file.input.data());
-    // The search for "=" starts after the first character, so a first "=" stays in the name.
-    const char* equals = findAnyBytewise<'=', '\r'>(start + 1, end);
-    if (equals != end && *equals == '=') {
-        entry.name = viewOf(start, equals, kAttributeNameMax);
-    } else {
-        equals = joinUpTo<'='>(start, equals, end, kAttributeNameMax,
-                               kept ? file.scratch.attributeNames[n] : drop, entry.name);
-        if (equals == end) {
-            return nullptr;
-        }
-    }
-    const char* open = equals + 1;
-    if (open == end || *open != '"') {
-        open = findAny<'"'>(open, end);
-        if (open == end) {
-            return nullptr;
-        }
-    }
-    const char* from = open + 1;
-    const char* close = findAny<'"', '\r'>(from, end);
-    if (close != end && *close == '"') {
-        entry.value = viewOf(from, close, kValueMax);
-    } else {
-        close = joinUpTo<'"'>(from, close, end, kValueMax, kept ? file.scratch.values[n] : drop,
-                              entry.value);
-        if (close == end) {
-            return nullptr;
-        }
-        const bool joinedValue = kept && entry.value.data() != from;
-        list.joinedValues |= static_cast<std::uint16_t>(joinedValue ? 1u << n : 0u);
-    }
-    return close + 1;
-}
-
-// Reads the attributes after a tag name that ended at whitespace, up to the "/" or ">" that
-// ends them, and returns that character, or kEndOfInput. Attributes after the tenth are read
-// in full, so the tag still parses, and only counted.
-int readAttributes(DataFile& file, AttributeList& list) {
-    const Cursor input = cursorOf(file);
-    const char* const end = input.end;
-    const char* at = input.begin + file.at;
+// Finds the next "<" from `at` that starts a tag, passing over any other "<" with the
+// character after it, and notes the tag's place and the text before it. Returns the place of
+// the character after the "<" (line ends passed).
+const char* findTagStart(Input input, const char* at, const char* ahead, Tag& tag) {
     for (;;) {
-        // Whitespace and line ends between attributes are passed alike.
-        while (at < end && isA(*at, SPACE)) {
-            ++at;
+        const char* open = ahead != nullptr ? ahead : findAny<'<'>(at, input.end);
+        ahead = nullptr;
+        if (open == input.end) {
+            return nullptr;
         }
-        if (at == end) {
-            return endInput(file);
+        tag.textFrom = input.offsetOf(at);
+        tag.textTo = input.offsetOf(open);
+        tag.offset = tag.textTo;
+        at = skipLineEnds(open + 1, input.end);
+        if (at == input.end) {
+            return nullptr;
         }
-        const char* start = at;
-        if (*start == '/' || *start == '>') {
-            file.at = static_cast<std::size_t>(start + 1 - input.begin);
-            return static_cast<unsigned char>(*start);
+        if (isA(*at, STARTS_TAG)) {
+            return at;
         }
-#if defined(__SSE2__)
-        if (list.count < kMaxAttributes && end - start >= 16) {
-            TagAttribute& entry = list.entries[list.count];
-            if (readShortAttribute(start, entry, at)) {
-                entry.offset = static_cast<std::size_t>(start - input.begin);
-                ++list.count;
-                continue;
-            }
-        }
-#endif
-        at = readAttribute(file, list, start);
-        if (at == nullptr) {
-            return endInput(file);
-        }
+        ++at;
     }
 }
 
-// Reads the rest of an opening or self-closing tag whose name ended at whitespace.
-bool readTagEnd(DataFile& file, Tag& tag) {
-    const int end = readAttributes(file, tag.attributes);
-    if (end == kEndOfInput) {
-        return false;
+// Reads a closing tag's name from `at` up to the ">" that ends it, and returns the place
+// after that ">".
+const char* readClosingName(Input input, const char* at, Tag& tag, std::string& scratch) {
+    const char* found = findAny<'>', '\r'>(at, input.end);
+    if (found != input.end && *found == '>') {
+        tag.name = viewOf(at, found, kClosingNameMax);
+    } else {
+        found = joinUpTo<'>'>(at, found, input.end, kClosingNameMax, scratch, tag.name);
+        if (found == input.end) {
+            return nullptr;
+        }
     }
-    if (end == '>') {
-        tag.kind = TagKind::OPEN;
-        return true;
-    }
-    const int afterSlash = nextByte(file);
-    if (afterSlash != '>') {
-        file.malformed = afterSlash != kEndOfInput;
-        return false;
-    }
-    tag.kind = TagKind::EMPTY;
-    return true;
+    return found + 1;
 }
 
 // The end of a tag name that runs over a line end, from the CR at `at`: the whitespace or ">"
@@ -291,72 +158,185 @@ const char* findNameEndOverLineEnds(const char* at, const char* end) {
     return at;
 }
 
-// Reads an opening or self-closing tag's name, whose first character stands at the reader's
-// place - 1, up to the whitespace or ">" that ends it (consumed); returns that, or kEndOfInput.
-int readName(DataFile& file, Tag& tag) {
-    const Cursor input = cursorOf(file);
-    const char* start = input.begin + file.at - 1;
-    const char* at = findAnyBytewise<' ', '>', '\n', '\t', '\r'>(start + 1, input.end);
-    if (at != input.end && *at == '\r') {
-        at = findNameEndOverLineEnds(at, input.end);
-        if (at == input.end) {
-            return endInput(file);
-        }
-        tag.name = joined(start, at, kTagNameMax, file.scratch.name);
-    } else {
-        if (at == input.end) {
-            return endInput(file);
-        }
-        tag.name = viewOf(start, at, kTagNameMax);
+// Reads an opening or self-closing tag's name, whose first character stands at `start`, and
+// returns the place of the whitespace or ">" that ends it.
+const char* readName(Input input, const char* start, Tag& tag, std::string& scratch) {
+    const char* at = start + 1;
+    while (at < input.end && !isA(*at, ENDS_NAME)) {
+        ++at;
     }
-    file.at = static_cast<std::size_t>(at + 1 - input.begin);
-    return static_cast<unsigned char>(*at);
+    if (at == input.end) {
+        return nullptr;
+    }
+    if (*at != '\r') {
+        tag.name = viewOf(start, at, kTagNameMax);
+        return at;
+    }
+    at = findNameEndOverLineEnds(at, input.end);
+    if (at == input.end) {
+        return nullptr;
+    }
+    tag.name = joined(start, at, kTagNameMax, scratch);
+    return at;
 }
 
-// Reads the rest of a tag whose first character after "<" was `first`, a letter, digit or "/".
-bool readTagFrom(DataFile& file, Tag& tag, int first) {
-    if (first == '/') {
-        if (!readClosingName(file, tag)) {
-            return false;
-        }
-        tag.kind = TagKind::CLOSE;
-        return true;
+// Reads an attribute's value from `from`, just after its opening quote, once a scan from
+// there stopped at `stop`: its closing quote, a CR or the end of input. Returns the place
+// after the closing quote. A value joined over a line end, when kept as attribute `n`, is
+// marked in `list`.
+const char* readValue(const char* from, const char* stop, const char* end, std::size_t n,
+                      std::string& scratch, TagAttribute& entry, AttributeList& list) {
+    if (stop != end && *stop == '"') {
+        entry.value = viewOf(from, stop, kValueMax);
+        return stop + 1;
     }
-    const int nameEnd = readName(file, tag);
-    if (nameEnd == kEndOfInput) {
+    stop = joinUpTo<'"'>(from, stop, end, kValueMax, scratch, entry.value);
+    if (stop == end) {
+        return nullptr;
+    }
+    const bool joinedValue = n < kMaxAttributes && entry.value.data() != from;
+    list.joinedValues |= static_cast<std::uint16_t>(joinedValue ? 1u << n : 0u);
+    return stop + 1;
+}
+
+// Reads the attribute whose first character stands at `start` by the format's every rule: the
+// name up to "=", then, after whatever stands before the next quote, the value up to the
+// quote after it. Returns the place after that quote.
+const char* readAnyAttribute(Input input, const char* start, AttributeList& list,
+                             TagScratch& scratch) {
+    const char* const end = input.end;
+    const std::size_t n = list.count;
+    const bool kept = n < kMaxAttributes;
+    TagAttribute unused;
+    std::string drop;
+    TagAttribute& entry = kept ? list.entries[n] : unused;
+    list.count += kept ? 1 : 0;
+    list.ignored += kept ? 0 : 1;
+    entry.offset = input.offsetOf(start);
+    // The search for "=" starts after the first character, so a first "=" stays in the name.
+    const char* equals = findAnyBytewise<'=', '\r'>(start + 1, end);
+    if (equals != end && *equals == '=') {
+        entry.name = viewOf(start, equals, kAttributeNameMax);
+    } else {
+        equals = joinUpTo<'='>(start, equals, end, kAttributeNameMax,
+                               kept ? scratch.attributeNames[n] : drop, entry.name);
+        if (equals == end) {
+            return nullptr;
+        }
+    }
+    const char* open = equals + 1;
+    if (open == end || *open != '"') {
+        open = findAny<'"'>(open, end);
+        if (open == end) {
+            return nullptr;
+        }
+    }
+    const char* from = open + 1;
+    return readValue(from, findAny<'"', '\r'>(from, end), end, n, kept ? scratch.values[n] : drop,
+                     entry, list);
+}
+
+#if defined(__SSE2__)
+
+// Reads the attribute whose first character stands at `start` as the next entry of `list`,
+// when its name and opening quote stand in the 16 bytes there, the quote right after "=", with
+// no CR before it: the common shape, whose value is scanned on from where those bytes end.
+// Leaves `after` the place after its closing quote; false, reading nothing, for another shape.
+bool readCommonAttribute(Input input, const char* start, AttributeList& list, TagScratch& scratch,
+                         const char*& after) {
+    const __m128i bytes = load16(start);
+    // The search for "=" starts after the first character, so a first "=" stays in the name.
+    const int name = std::countr_zero(stopBits<'='>(bytes) & ~1u);  // 32 without any "="
+    const unsigned quotes = stopBits<'"'>(bytes);
+    const unsigned lineEnds = stopBits<'\r'>(bytes);
+    if (name > 14 || ((quotes >> (name + 1)) & 1u) == 0 || (lineEnds & ((2u << name) - 1)) != 0) {
         return false;
     }
-    if (nameEnd == '>') {
-        tag.kind = TagKind::OPEN;
-        return true;
-    }
-    return readTagEnd(file, tag);
+    const std::size_t n = list.count++;
+    TagAttribute& entry = list.entries[n];
+    entry.offset = input.offsetOf(start);
+    entry.name = {start, static_cast<std::size_t>(name)};
+    const char* from = start + name + 2;
+    const unsigned valueEnds = (quotes | lineEnds) >> (name + 2);
+    const char* stop = valueEnds != 0 ? from + std::countr_zero(valueEnds)
+                                      : findAny<'"', '\r'>(start + 16, input.end);
+    after = readValue(from, stop, input.end, n, scratch.values[n], entry, list);
+    return true;
 }
 
-// Finds the next "<" that starts a tag, passing over any other "<" with the character after
-// it, and leaves the reader after the character that follows the "<"; returns that character,
-// or kEndOfInput.
-int findTagStart(DataFile& file, Tag& tag) {
-    const Cursor input = cursorOf(file);
-    const char* at = input.begin + file.at;
+#endif
+
+// Reads the attributes after a tag name that ended at whitespace, from `at` up to the "/" or
+// ">" that ends them, and returns the place of that character. Attributes after the tenth are
+// read in full, so the tag still parses, and only counted.
+const char* readAttributes(Input input, const char* at, AttributeList& list, TagScratch& scratch) {
     for (;;) {
-        const char* open = findAny<'<'>(at, input.end);
-        if (open == input.end) {
-            return endInput(file);
+        // Whitespace and line ends between attributes are passed alike.
+        while (at < input.end && isA(*at, SPACE)) {
+            ++at;
         }
-        tag.textFrom = static_cast<std::size_t>(at - input.begin);
-        tag.textTo = static_cast<std::size_t>(open - input.begin);
-        tag.offset = tag.textTo;
-        at = skipLineEnds(open + 1, input.end);
         if (at == input.end) {
-            return endInput(file);
+            return nullptr;
         }
-        const char first = *at++;
-        if (isA(first, STARTS_TAG)) {
-            file.at = static_cast<std::size_t>(at - input.begin);
-            return static_cast<unsigned char>(first);
+        if (*at == '/' || *at == '>') {
+            return at;
+        }
+#if defined(__SSE2__)
+        if (list.count < kMaxAttributes && input.end - at >= 16) {
+            if (readCommonAttribute(input, at, list, scratch, at)) {
+                if (at == nullptr) {
+                    return nullptr;
+                }
+                continue;
+            }
+        }
+#endif
+        at = readAnyAttribute(input, at, list, scratch);
+        if (at == nullptr) {
+            return nullptr;
         }
     }
+}
+
+// Reads the rest of a tag from the whitespace or ">" at `nameEnd` that ended its name, and
+// returns the place after it. A malformed self-closing tag gives null with `file.malformed`
+// set and the reader's place after the character that stood where its ">" belongs.
+const char* readTagEnd(DataFile& file, Input input, const char* nameEnd, Tag& tag) {
+    if (*nameEnd == '>') {
+        tag.kind = TagKind::OPEN;
+        return nameEnd + 1;
+    }
+    const char* stop = readAttributes(input, nameEnd + 1, tag.attributes, file.scratch);
+    if (stop == nullptr) {
+        return nullptr;
+    }
+    if (*stop == '>') {
+        tag.kind = TagKind::OPEN;
+        return stop + 1;
+    }
+    const char* afterSlash = skipLineEnds(stop + 1, input.end);
+    if (afterSlash == input.end) {
+        return nullptr;
+    }
+    if (*afterSlash != '>') {
+        file.malformed = true;
+        file.at = input.offsetOf(afterSlash + 1);
+        return nullptr;
+    }
+    tag.kind = TagKind::EMPTY;
+    return afterSlash + 1;
+}
+
+// Reads the rest of a tag whose first character after "<", a letter, digit or "/", stands at
+// `first`, and returns the place after it.
+const char* readTagFrom(DataFile& file, Input input, const char* first, Tag& tag) {
+    if (*first == '/') {
+        const char* after = readClosingName(input, first + 1, tag, file.scratch.name);
+        tag.kind = after != nullptr ? TagKind::CLOSE : tag.kind;
+        return after;
+    }
+    const char* nameEnd = readName(input, first, tag, file.scratch.name);
+    return nameEnd == nullptr ? nullptr : readTagEnd(file, input, nameEnd, tag);
 }
 
 }  // namespace
@@ -368,16 +348,31 @@ bool readTag(DataFile& file, Tag& tag) {
     tag.attributes.count = 0;
     tag.attributes.ignored = 0;
     tag.attributes.joinedValues = 0;
-    const int first = findTagStart(file, tag);
-    if (first == kEndOfInput) {
+    const Input input{file.input.data(), file.input.data() + file.input.size()};
+    const char* ahead = file.tagAhead != kNoTagAhead ? input.begin + file.tagAhead : nullptr;
+    file.tagAhead = kNoTagAhead;
+    const char* first = findTagStart(input, input.begin + file.at, ahead, tag);
+    if (first == nullptr) {
+        file.moreInput = false;
+        file.at = file.input.size();
         return false;
     }
-    if (readTagFrom(file, tag, first)) {
+    // The first "<" after the tag's start, looked for ahead of the tag's end: it is the next
+    // tag's "<" whenever it stands after that end, and the next call then need not wait for
+    // this one's end to look for it.
+    const char* next = findAhead<'<'>(first, input.end);
+    const char* after = readTagFrom(file, input, first, tag);
+    if (after != nullptr) {
+        file.at = input.offsetOf(after);
+        file.tagAhead = next != nullptr && next >= after ? input.offsetOf(next) : kNoTagAhead;
         return true;
     }
-    if (!file.malformed) {
-        file.cutTag = tag.offset;
+    if (file.malformed) {
+        return false;
     }
+    file.cutTag = tag.offset;
+    file.moreInput = false;
+    file.at = file.input.size();
     return false;
 }
 

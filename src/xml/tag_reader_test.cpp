@@ -198,6 +198,42 @@ TEST(TagReader, ReadsAttributesNextToTheCommonShape) {
     }
 }
 
+// The next tag's "<" is looked for from a tag's start, ahead of the tag's end, when enough of
+// the input is left: a "<" inside the tag, or one that starts no tag, must not be taken for it.
+TEST(TagReader, TakesTheTagFoundAheadOnlyAfterTheTagsEnd) {
+    const std::string far(130, ' ');
+    const std::string near(120, 'n');
+    const StreamCase cases[] = {
+        {"< inside a value",
+         "<A B=\"<C>\">x<D>" + far,
+         {"open [A] [B]=[<C>]", "open [D] text[x]", "end"}},
+        {"< inside a name", "<A<B C=\"1\"/><D>" + far, {"empty [A<B] [C]=[1]", "open [D]", "end"}},
+        {"< passed over after the tag", "<A>< x<B>" + far, {"open [A]", "open [B] text[x]", "end"}},
+        {"next tag at the end of the reach",
+         "<A>" + near + "<B>" + far,
+         {"open [A]", "open [B] text[" + near + "]", "end"}},
+        {"next tag just past the reach",
+         "<A>" + near + "12345678<B>" + far,
+         {"open [A]", "open [B] text[" + near + "12345678]", "end"}},
+        {"tag cut by the end", "<A>" + far + "<B C=\"", {"open [A]", "end"}},
+        {"malformed tag ahead", "<A>x<B /x><C>" + far, {"open [A]", "malformed"}},
+    };
+    for (const StreamCase& c : cases) {
+        EXPECT_EQ(readAllOf(c.input), c.tags) << c.what;
+    }
+    // What was found ahead in one input is never used in the next one opened.
+    DataFile file;
+    const std::string first = "<A>\r\n<B>" + far;
+    openDataBytes(file, first);
+    Tag tag;
+    ASSERT_TRUE(readTag(file, tag));
+    const std::string second = "<NEXT>" + far;
+    openDataBytes(file, second);
+    ASSERT_TRUE(readTag(file, tag));
+    EXPECT_EQ(tag.name, "NEXT");
+    EXPECT_EQ(tag.offset, 0u);
+}
+
 // The loader copies only the values the reader joined into its scratch: a value cut before
 // its line end is still a view into the input, and so is every value without one.
 TEST(TagReader, MarksTheValuesJoinedIntoItsScratch) {
