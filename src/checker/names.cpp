@@ -92,6 +92,9 @@ void checkRoomNames(const Room& room, const PlacedTag& tag, std::vector<Finding>
 
 void checkThingName(ElementKind element, std::string_view name, const PlacedTag& tag,
                     std::vector<Finding>& findings) {
+    if (printableAscii(name) && (name.empty() || name.front() != ' ')) {
+        return;  // the common case, before anything a message needs
+    }
     const std::string_view what = element == ELEMENT_ITEM ? "jmeno predmetu" : "jmeno potvory";
     const auto position = [&tag] { return attributePosition(tag, ATTR_NAME); };
     checkTypedName(what, name, position, findings);
