@@ -8,6 +8,7 @@
 
 #include "checker/finding.h"
 #include "checker/nearest_name.h"
+#include "checker/raw_checks.h"
 #include "text/text.h"
 #include "world/attributes.h"
 #include "world/doors.h"
@@ -180,28 +181,41 @@ void checkAttribute(ElementKind element, const PlacedTag& tag, const TagAttribut
     }
 }
 
+// The bytes of one attribute as the reader left them, when they hint at anything.
+void checkRaw(const PlacedTag& tag, const TagAttribute& attribute, std::vector<Finding>& findings) {
+    if (!plainRawAttribute(tag.file.input, attribute)) {
+        checkRawAttribute(tag, attribute, findings);
+    }
+}
+
 void checkDescAttributes(const PlacedTag& tag, std::vector<Finding>& findings) {
     const AttributeList& list = tag.tag.attributes;
     if (list.count == 0) {
         addFinding(findings, tag.position(), SEVERITY_WARNING,
                    "DESC nema zadny atribut; hra popis nezmeni");
     }
-    for (std::size_t i = 1; i < list.count; ++i) {
-        warn(findings, tag, list.entries[i],
-             "DESC pouzije jen svuj prvni atribut; atribut " + inQuotes(list.entries[i].name) +
-                 " hra preskoci");
+    for (std::size_t i = 0; i < list.count; ++i) {
+        checkRaw(tag, list.entries[i], findings);
+        if (i > 0) {
+            warn(findings, tag, list.entries[i],
+                 "DESC pouzije jen svuj prvni atribut; atribut " + inQuotes(list.entries[i].name) +
+                     " hra preskoci");
+        }
     }
 }
 
 }  // namespace
 
 void checkAttributes(ElementKind element, const PlacedTag& tag, std::vector<Finding>& findings) {
+    checkRawTagName(tag, findings);
     const AttributeList& list = tag.tag.attributes;
     if (element == ELEMENT_DESC) {
         checkDescAttributes(tag, findings);
     } else {
+        // Each attribute's bytes and then its meaning, in one pass over the tag.
         for (std::size_t i = 0; i < list.count; ++i) {
             const TagAttribute& attribute = list.entries[i];
+            checkRaw(tag, attribute, findings);
             const KeywordCode code = attributeCode(attribute.name);
             if (!plainAttribute(element, code, attribute.value)) {
                 checkAttribute(element, tag, attribute, code, findings);

@@ -29,9 +29,11 @@ std::size_t attributeOffset(const PlacedTag& tag, KeywordCode code);
 // The same as a position.
 TextPosition attributePosition(const PlacedTag& tag, KeywordCode code);
 
-// What is wrong with the attributes of one element's tag: names the element does not use or
-// the game does not know, numbers that are none or do not fit, END values, DOORS past 15,
-// PUT classes that do not exist, attributes past the tenth.
+// What is wrong with one element's opening or self-closing tag: what the reader cut or misread
+// in its bytes (as checkRawText finds it), and in its attributes names the element does not
+// use or the game does not know, numbers that are none or do not fit, END values, DOORS past
+// 15, PUT classes that do not exist, attributes past the tenth. Each attribute's findings
+// stand together, its bytes' first.
 void checkAttributes(ElementKind element, const PlacedTag& tag, std::vector<Finding>& findings);
 
 }  // namespace vrdol

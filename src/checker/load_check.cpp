@@ -191,7 +191,8 @@ void recordPlacement(CheckedWorld& world, const PlacedTag& tag, const LoadNote& 
 }
 
 // True for the one event of each opening or self-closing tag that names an element the game
-// knows: the events recordElement takes.
+// knows: the events recordElement takes (the events that follow for the same tag say where
+// the element went).
 bool startsKnownElement(LoadEvent event) {
     switch (event) {
         case LoadEvent::ROOM:
@@ -204,12 +205,6 @@ bool startsKnownElement(LoadEvent event) {
         default:
             return false;
     }
-}
-
-// The same for an element known or not (the events that follow for the same tag say where it
-// went).
-bool startsElement(LoadEvent event) {
-    return startsKnownElement(event) || event == LoadEvent::UNKNOWN_ELEMENT;
 }
 
 // The name of the tag whose "<" stands at `offset`, as far as the file holds it.
@@ -255,7 +250,8 @@ void load(CheckedWorld& world) {
             }
             return;
         }
-        if (startsElement(note.event)) {
+        // The tag of a known element has its bytes checked with its attributes.
+        if (note.event == LoadEvent::UNKNOWN_ELEMENT) {
             checkRawText(tag, world.findings);
         }
         if (startsKnownElement(note.event)) {

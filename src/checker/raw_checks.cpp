@@ -13,10 +13,6 @@ namespace vrdol {
 
 namespace {
 
-// What the reader keeps of each text (a value one less: its closing quote takes the last
-// place before it is removed).
-constexpr std::size_t kNameMax = 255;
-constexpr std::size_t kValueMax = 254;
 // How much of the kept text a message shows before the cut.
 constexpr std::size_t kShownBeforeCut = 16;
 
@@ -53,14 +49,6 @@ std::size_t find(std::string_view input, std::size_t from, char c) {
     return found == std::string_view::npos ? input.size() : found;
 }
 
-bool isLineBreak(char c) {
-    return c == '\n' || c == '\r';
-}
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || isLineBreak(c);
-}
-
 // Warns when `stream`, a text the reader kept `limit` bytes of, is longer than that; `what()`
 // names the text in the message, and is called only for one.
 template <class What>
@@ -95,9 +83,11 @@ void checkCut(const PlacedTag& tag, const Stream& stream, std::string_view kept,
     }
 }
 
+}  // namespace
+
 // The name of an opening or self-closing tag runs from after its "<" to the first space, tab,
 // LF or ">" (a LF right after a CR is a line end, not an end of the name).
-void checkTagName(const PlacedTag& tag, std::vector<Finding>& findings) {
+void checkRawTagName(const PlacedTag& tag, std::vector<Finding>& findings) {
     if (tag.tag.name.size() < kNameMax) {
         return;  // kept whole: nothing was cut
     }
@@ -114,15 +104,7 @@ void checkTagName(const PlacedTag& tag, std::vector<Finding>& findings) {
              findings);
 }
 
-// The offset of the byte `text` starts at when it is a view into `input`.
-std::optional<std::size_t> offsetIn(std::string_view input, std::string_view text) {
-    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
-    const auto begin = reinterpret_cast<std::uintptr_t>(input.data());
-    if (at < begin || at - begin > input.size()) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(at - begin);
-}
+namespace {
 
 // Where the reader found an attribute's parts: the name up to "=", the value between the next
 // two quotes.
@@ -138,8 +120,10 @@ AttributeParts partsOf(std::string_view input, const TagAttribute& attribute) {
     return {equals, open, find(input, open + 1, '"')};
 }
 
-void checkAttribute(const PlacedTag& tag, const TagAttribute& attribute,
-                    std::vector<Finding>& findings) {
+}  // namespace
+
+void checkRawAttribute(const PlacedTag& tag, const TagAttribute& attribute,
+                       std::vector<Finding>& findings) {
     const std::string_view input = tag.file.input;
     // A value the reader kept whole as a view into the input shows where its quotes stand;
     // only a cut or joined value, or a name that may have been cut, is searched for again.
@@ -186,35 +170,15 @@ void checkAttribute(const PlacedTag& tag, const TagAttribute& attribute,
     }
 }
 
-// True when checkAttribute has nothing to say of `attribute`, told from the reader's own views
-// alone: a name and a value kept whole, the value a view into the input, and neither a
-// last byte nor a byte after the closing quote that hints at a missing quote. Most attributes.
-bool plainAttribute(std::string_view input, const TagAttribute& attribute) {
-    const std::string_view value = attribute.value;
-    const std::optional<std::size_t> valueAt = offsetIn(input, value);
-    if (!valueAt || value.size() >= kValueMax || attribute.name.size() >= kNameMax) {
-        return false;
-    }
-    const std::size_t close = *valueAt + value.size();
-    if (close >= input.size()) {
-        return true;  // checkAttribute passes over a value the input ends in
-    }
-    const bool quietEnd = value.empty() || (value.back() != '=' && !isLineBreak(value.back()));
-    const char after = close + 1 < input.size() ? input[close + 1] : ' ';
-    return quietEnd && (isSpace(after) || after == '/' || after == '>');
-}
-
-}  // namespace
-
 void checkRawText(const PlacedTag& tag, std::vector<Finding>& findings) {
     if (tag.tag.kind == TagKind::CLOSE) {
         return;
     }
-    checkTagName(tag, findings);
+    checkRawTagName(tag, findings);
     const AttributeList& list = tag.tag.attributes;
     for (std::size_t i = 0; i < list.count; ++i) {
-        if (!plainAttribute(tag.file.input, list.entries[i])) {
-            checkAttribute(tag, list.entries[i], findings);
+        if (!plainRawAttribute(tag.file.input, list.entries[i])) {
+            checkRawAttribute(tag, list.entries[i], findings);
         }
     }
 }
