@@ -115,34 +115,70 @@ void checkDoorCount(const PlacedTag& tag, const TagAttribute& attribute,
     }
 }
 
+// The largest short decimal number an attribute of each use may hold with nothing to say
+// about it, or for a use that reads no number one of these.
+constexpr std::int32_t kAnyText = -1;  // a text, read as it stands
+constexpr std::int32_t kNeverPlain = -2;
+constexpr std::int32_t kFlag = -3;
+constexpr std::int32_t kDoorList = -4;
+
+constexpr std::int32_t plainLimit(AttributeUse use) {
+    switch (use) {
+        case USE_TEXT:
+        case USE_START:
+            return kAnyText;
+        case USE_SIGNED:
+        case USE_UNSIGNED:
+            return INT16_MAX;
+        case USE_CLASS:
+            return static_cast<std::int32_t>(Put::DRINK);
+        case USE_FLAG:
+            return kFlag;
+        case USE_DOORS:
+            return kDoorList;
+        case USE_NONE:
+            return kNeverPlain;
+    }
+    return kNeverPlain;
+}
+
+// plainLimit of each element's use of each attribute code (the attribute DESC is never plain),
+// worked out at compile time: telling an attribute takes one load, not a jump through a table
+// of cases that the attributes of a file take in no order a processor foresees.
+constexpr auto kPlainLimits = [] {
+    std::array<std::array<std::int32_t, kAttributeUses.size()>, ELEMENT_HERO + 1> limits{};
+    for (std::size_t element = 0; element < limits.size(); ++element) {
+        for (std::size_t code = 0; code < kAttributeUses.size(); ++code) {
+            limits[element][code] = code == ATTR_DESC
+                                        ? kNeverPlain
+                                        : plainLimit(attributeUse(static_cast<ElementKind>(element),
+                                                                  static_cast<KeywordCode>(code)));
+        }
+    }
+    return limits;
+}();
+
 // True when the element reads the attribute of `code` as it stands in the file, with nothing
 // to say about it: a text, a short decimal number inside its field, an END of "A", a DOORS
 // naming too few doors to count. Most attributes, settled without building a message.
 bool plainAttribute(ElementKind element, KeywordCode code, std::string_view value) {
-    if (code == ATTR_DESC) {
+    if (element > ELEMENT_HERO || code >= kAttributeUses.size()) {
         return false;
     }
-    switch (attributeUse(element, code)) {
-        case USE_TEXT:
-        case USE_START:
-            return true;
-        case USE_SIGNED:
-        case USE_UNSIGNED:
-            return static_cast<std::uint32_t>(shortDecimal(value)) <= INT16_MAX;  // -1: none
-        case USE_CLASS:
-            return static_cast<std::uint32_t>(shortDecimal(value)) <=
-                   static_cast<std::uint32_t>(Put::DRINK);
-        case USE_FLAG:
-            return value.empty() || value == "A" || value == "a";
-        case USE_DOORS:
-            // Door names are separated by spaces: fewer than kMaxDoors spaces, at most
-            // kMaxDoors doors.
-            return static_cast<std::size_t>(std::count(value.begin(), value.end(), ' ')) <
-                   kMaxDoors;
-        case USE_NONE:
-            return false;
+    const std::int32_t limit = kPlainLimits[element][code];
+    if (limit >= 0) {
+        // shortDecimal gives -1 for anything else, which no limit lets pass.
+        return static_cast<std::uint32_t>(shortDecimal(value)) <= static_cast<std::uint32_t>(limit);
     }
-    return false;
+    if (limit == kAnyText) {
+        return true;
+    }
+    if (limit == kFlag) {
+        return value.empty() || value == "A" || value == "a";
+    }
+    // Door names are separated by spaces: fewer than kMaxDoors spaces, at most kMaxDoors doors.
+    return limit == kDoorList &&
+           static_cast<std::size_t>(std::count(value.begin(), value.end(), ' ')) < kMaxDoors;
 }
 
 void checkAttribute(ElementKind element, const PlacedTag& tag, const TagAttribute& attribute,
