@@ -146,15 +146,13 @@ void fillItem(Item& item, const AttributeList& attributes) {
 }
 
 Room createRoom(const AttributeList& attributes, WorldArena* arena) {
-    Room room;
-    useArena(room, arena);
+    Room room{RecordAllocator<Room>(arena)};
     fillRoom(room, attributes);
     return room;
 }
 
 Creature createCreature(const AttributeList& attributes, WorldArena* arena) {
-    Creature creature;
-    useArena(creature, arena);
+    Creature creature{RecordAllocator<Creature>(arena)};
     fillCreature(creature, attributes);
     return creature;
 }

@@ -8,21 +8,6 @@
 
 namespace vrdol {
 
-// Gives the lists and doors of `room`, a new room, their memory from `arena` (the heap when
-// it is null). Inline: the loader calls it for every room.
-inline void useArena(Room& room, WorldArena* arena) {
-    const RecordAllocator<Room> memory(arena);
-    room.creatures = CreatureList(memory);
-    room.items = ItemList(memory);
-    room.doors = DoorList(memory);
-}
-
-// Gives the loot list of `creature`, a new creature, its memory from `arena` (the heap when it
-// is null).
-inline void useArena(Creature& creature, WorldArena* arena) {
-    creature.loot = ItemList(RecordAllocator<Item>(arena));
-}
-
 // Applies the ROOM tag's attributes to `room`, a new room: its texts are views of the
 // attribute values, and its doors take their memory as its door list does.
 void fillRoom(Room& room, const AttributeList& attributes);

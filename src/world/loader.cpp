@@ -62,8 +62,8 @@ void tell(const Loading& loading, LoadEvent event, const Tag& tag, const Room* r
 }
 
 void readRoom(Loading& loading, const Tag& tag) {
-    Room& room = loading.rooms.emplace_front();  // built in place, at the front as pushRoom puts it
-    useArena(room, &loading.arena);
+    // Built in place, at the front as pushRoom puts it.
+    Room& room = loading.rooms.emplace_front(RecordAllocator<Room>(&loading.arena));
     fillRoom(room, tag.attributes);
     queuePushedRoom(loading.roomsSoFar, room);  // indexed when a lookup needs it
     for (Door& door : room.doors) {
@@ -80,8 +80,7 @@ void readCreature(Loading& loading, const Tag& tag) {
     const LoadContext* context = top(loading);
     const bool inRoom = context != nullptr && context->kind == ContextKind::ROOM;
     CreatureList& list = inRoom ? context->room->creatures : loading.unlinkedCreatures;
-    Creature& creature = list.emplace_front();
-    useArena(creature, &loading.arena);
+    Creature& creature = list.emplace_front(RecordAllocator<Creature>(&loading.arena));
     fillCreature(creature, tag.attributes);
     if (tag.kind == TagKind::OPEN) {
         loading.stack.push_back({ContextKind::CREATURE, nullptr, &creature, nullptr});

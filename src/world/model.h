@@ -64,6 +64,11 @@ struct Item {
 using ItemList = std::forward_list<Item, RecordAllocator<Item>>;
 
 struct Creature {
+    Creature() = default;
+    // A creature whose loot list takes its memory as `memory` does; its fields are set one by
+    // one, without the whole record cleared first.
+    explicit Creature(const RecordAllocator<Creature>& memory) : loot(memory) {}
+
     std::string_view name;
     std::string_view desc;
     std::uint16_t meet = 100;
@@ -85,6 +90,12 @@ inline constexpr std::size_t kMaxDoors = 15;
 using DoorList = std::vector<Door, RecordAllocator<Door, ArenaLane::DOORS>>;
 
 struct Room {
+    Room() = default;
+    // A room whose lists and doors take their memory as `memory` does; its fields are set one
+    // by one, without the whole record cleared first.
+    explicit Room(const RecordAllocator<Room>& memory)
+        : creatures(memory), items(memory), doors(memory) {}
+
     std::string_view name;
     std::string_view desc;
     bool isEnd = false;  // goal room: entering it through a door wins
