@@ -1,9 +1,10 @@
 #include "world/doors.h"
 
-#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "world/prefetch.h"
+#include "xml/byte_scan.h"
 
 namespace vrdol {
 
@@ -11,15 +12,20 @@ namespace {
 
 // Calls `take(name)` for each name of a DOORS value in order, until `take` answers false. The
 // names are separated by runs of spaces, so a space at either end makes an empty name there.
+// A name's end is found many bytes a step; the spaces after it, most often one, a byte a step.
 template <class Take>
 void forEachDoorName(std::string_view value, Take take) {
-    std::size_t start = 0;
+    const char* at = value.data();
+    const char* const end = at + value.size();
     for (;;) {
-        const std::size_t end = std::min(value.find(' ', start), value.size());
-        if (!take(value.substr(start, end - start)) || end == value.size()) {
+        const char* space = findAny<' '>(at, end);
+        if (!take(std::string_view(at, static_cast<std::size_t>(space - at))) || space == end) {
             return;
         }
-        start = std::min(value.find_first_not_of(' ', end), value.size());
+        at = space + 1;
+        while (at < end && *at == ' ') {
+            ++at;
+        }
     }
 }
 
@@ -35,25 +41,25 @@ std::size_t namedDoorCount(std::string_view value) {
 }
 
 void parseDoors(std::string_view value, Room& room) {
-    DoorList doors(room.doors.get_allocator());
-    // Exactly the doors in use: a huge world stays small.
-    doors.reserve(std::min(namedDoorCount(value), kMaxDoors));
-    // The names after the last door a room can have are dropped. Each name is a view into the
-    // value, hashed once here for the door targets.
-    forEachDoorName(value, [&doors](std::string_view name) {
-        doors.push_back(Door{name, nullptr, roomNameHash(name)});
-        return doors.size() < kMaxDoors;
+    // One pass over the value splits it and hashes each name while its bytes are at hand; the
+    // names after the last door a room can have are not read at all. The list then takes
+    // exactly the doors in use, so that a huge world stays small.
+    std::array<Door, kMaxDoors> doors;
+    std::size_t count = 0;
+    forEachDoorName(value, [&doors, &count](std::string_view name) {
+        doors[count++] = Door{name, nullptr, roomNameHash(name)};
+        return count < kMaxDoors;
     });
-    room.doors = std::move(doors);
+    room.doors = DoorList(doors.begin(), doors.begin() + static_cast<std::ptrdiff_t>(count),
+                          room.doors.get_allocator());
 }
 
 void resolveDoors(const std::vector<Door*>& doors, const RoomIndex& index) {
-    // In a large world the doors, their names in the file, the index's slots and its names are
-    // all far beyond the cache, and a lookup would wait for each in turn; so each is asked for
-    // some doors ahead: the door, then its name and slot, then the slot's name.
-    constexpr std::size_t kDoorAhead = 32;
-    constexpr std::size_t kSlotAhead = 16;
-    constexpr std::size_t kNameAhead = 8;
+    // In a large world the doors, their names in the file and the index's slots are all far
+    // beyond the cache, and a lookup would wait for each in turn; so each is asked for some
+    // doors ahead: the door, then its name and slot. A slot holds all but a long name itself.
+    constexpr std::size_t kDoorAhead = 64;
+    constexpr std::size_t kSlotAhead = 32;
     const std::size_t count = doors.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kDoorAhead < count) {
@@ -63,9 +69,6 @@ void resolveDoors(const std::vector<Door*>& doors, const RoomIndex& index) {
             const Door& ahead = *doors[i + kSlotAhead];
             prefetch(ahead.name.data());
             prefetchLookup(index, ahead.hash, LookupStep::SLOT);
-        }
-        if (i + kNameAhead < count) {
-            prefetchLookup(index, doors[i + kNameAhead]->hash, LookupStep::NAME);
         }
         Door& door = *doors[i];
         door.target = findIndexedRoom(index, door.name, door.hash);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "platform/ascii_case.h"
 #include "world/prefetch.h"
@@ -18,38 +19,18 @@ constexpr std::size_t kFirstSize = 16;
 // world the slots are far beyond the cache and each one a miss.
 constexpr std::size_t kSlotAhead = 16;
 
-// Appends `name`, folded, as an entry of the index's names, and returns where it starts.
-std::size_t appendName(std::string& names, std::string_view name) {
-    const std::size_t at = names.size();
-    std::size_t size = name.size();
-    for (; size >= 0x80; size >>= 7) {
-        names += static_cast<char>(0x80 | (size & 0x7f));
-    }
-    names += static_cast<char>(size);
-    const std::size_t foldedAt = names.size();
-    names.resize(foldedAt + name.size());
-    std::transform(name.begin(), name.end(), names.begin() + static_cast<std::ptrdiff_t>(foldedAt),
-                   upcaseChar);
-    return at;
-}
-
-// The folded name of the entry of `names` that starts at `at`.
-std::string_view nameAt(const std::string& names, std::size_t at) {
-    std::size_t size = 0;
-    for (unsigned shift = 0;; shift += 7) {
-        const auto group = static_cast<unsigned char>(names[at++]);
-        size |= static_cast<std::size_t>(group & 0x7f) << shift;
-        if ((group & 0x80) == 0) {
-            return {names.data() + at, size};
-        }
-    }
-}
-
 // Eight bytes from `at` as one word, in the order of memory.
 std::uint64_t loadWord(const char* at) {
     std::uint64_t word = 0;
     std::memcpy(&word, at, sizeof word);
     return word;
+}
+
+// Four bytes from `at` as one word, in the order of memory.
+std::uint64_t loadHalf(const char* at) {
+    std::uint32_t half = 0;
+    std::memcpy(&half, at, sizeof half);
+    return half;
 }
 
 // `word` with each of its bytes a-z made A-Z: a byte is a lower-case letter when its top bit is
@@ -64,61 +45,106 @@ std::uint64_t upcaseWord(std::uint64_t word) {
     return word ^ (lower >> 2);  // 0x80 >> 2 is the case bit
 }
 
-// The bytes of `name` folded, in words: those from `at` on as long as eight remain, then the
-// last eight, overlapping those before; a name of fewer bytes in one word. So two names of
-// one size give the same words exactly when they match folded, and no byte past the name is
-// read.
-template <class Take>
-void forEachFoldedWord(std::string_view name, Take take) {
-    const char* at = name.data();
-    const std::size_t size = name.size();
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 < size; i += 8) {
-            take(upcaseWord(loadWord(at + i)));
-        }
-        take(upcaseWord(loadWord(at + size - 8)));
-        return;
+// Every byte of a name of fewer than eight bytes in one word: two four-byte loads that overlap,
+// or for fewer than four bytes the first, the middle and the last. So two names of one size
+// give the same word exactly when their bytes are the same.
+std::uint64_t shortWord(const char* at, std::size_t size) {
+    if (size >= 4) {
+        return loadHalf(at) | (loadHalf(at + size - 4) << 32);
     }
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(at[i])) << (8 * i);
+    if (size == 0) {
+        return 0;
     }
-    take(upcaseWord(word));
+    const auto byte = [at](std::size_t i) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(at[i]));
+    };
+    return byte(0) | (byte(size / 2) << 8) | (byte(size - 1) << 16);
 }
 
-// True when `name` folded is the slot's folded name.
-bool holdsName(const RoomIndex& index, const RoomSlot& slot, std::string_view name) {
-    const std::string_view folded = nameAt(index.names, slot.nameAt);
-    if (folded.size() != name.size()) {
-        return false;
-    }
+// The bytes of `name` in words: those from its start on as long as eight remain, then the
+// last eight, overlapping those before; a name of fewer bytes in one shortWord. So two names
+// of one size give the same words exactly when their bytes are the same, and no byte past the
+// name is read.
+template <class Take>
+void forEachWord(std::string_view name, Take take) {
+    const char* at = name.data();
     const std::size_t size = name.size();
     if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i) {
-            if (upcaseChar(name[i]) != folded[i]) {
-                return false;
-            }
-        }
-        return true;
+        take(shortWord(at, size));
+        return;
     }
-    // Eight bytes a step, the last step ending where the names end; the copy is folded.
     for (std::size_t i = 0; i + 8 < size; i += 8) {
-        if (upcaseWord(loadWord(name.data() + i)) != loadWord(folded.data() + i)) {
+        take(loadWord(at + i));
+    }
+    take(loadWord(at + size - 8));
+}
+
+// True when `name` with a-z folded is the `name.size()` bytes at `folded`: the words of each,
+// the name's folded a word at a time.
+bool matchesFolded(std::string_view name, const char* folded) {
+    const std::size_t size = name.size();
+    if (size < 8) {
+        return upcaseWord(shortWord(name.data(), size)) == shortWord(folded, size);
+    }
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+        if (upcaseWord(loadWord(name.data() + i)) != loadWord(folded + i)) {
             return false;
         }
     }
-    return upcaseWord(loadWord(name.data() + size - 8)) == loadWord(folded.data() + size - 8);
+    return upcaseWord(loadWord(name.data() + size - 8)) == loadWord(folded + size - 8);
 }
 
-// The slot holding a room whose name has `hash` and `holds` it, or the free slot where such a
-// room would go.
+// The byte a slot keeps for a name of `size` bytes.
+std::uint8_t sizeByte(std::size_t size) {
+    return static_cast<std::uint8_t>(std::min<std::size_t>(size, 255));
+}
+
+// Where the long name of `slot` starts in RoomIndex::longNames: at its size.
+std::size_t longNameAt(const RoomSlot& slot) {
+    std::size_t at = 0;
+    std::memcpy(&at, slot.folded.data(), sizeof at);
+    return at;
+}
+
+// The folded long name of `slot`.
+std::string_view longName(const RoomIndex& index, const RoomSlot& slot) {
+    const std::size_t at = longNameAt(slot);
+    std::size_t size = 0;
+    std::memcpy(&size, index.longNames.data() + at, sizeof size);
+    return {index.longNames.data() + at + sizeof size, size};
+}
+
+// True when `slot`, not free, holds `name`, whose roomNameHash has `hash` as its low half.
+bool holdsName(const RoomIndex& index, const RoomSlot& slot, std::string_view name,
+               std::uint32_t hash) {
+    if (slot.hash != hash || slot.size != sizeByte(name.size())) {
+        return false;
+    }
+    if (name.size() <= kSlotNameBytes) {
+        return matchesFolded(name, slot.folded.data());
+    }
+    const std::string_view kept = longName(index, slot);
+    return kept.size() == name.size() && matchesFolded(name, kept.data());
+}
+
+// True when the slots `a` and `b` hold the same name.
+bool sameName(const RoomIndex& index, const RoomSlot& a, const RoomSlot& b) {
+    if (a.hash != b.hash || a.size != b.size) {
+        return false;
+    }
+    return a.size <= kSlotNameBytes ? a.folded == b.folded
+                                    : longName(index, a) == longName(index, b);
+}
+
+// The slot holding a room whose name has `hash` as its hash's low half and `holds` it, or the
+// free slot where such a room would go.
 template <class Holds>
-std::size_t slotFor(const RoomIndex& index, std::size_t hash, Holds holds) {
+std::size_t slotFor(const RoomIndex& index, std::uint32_t hash, Holds holds) {
     const std::size_t mask = index.slots.size() - 1;
     std::size_t at = hash & mask;
     for (;;) {
         const RoomSlot& slot = index.slots[at];
-        if (slot.room == nullptr || (slot.hash == hash && holds(slot))) {
+        if (slot.room == nullptr || holds(slot)) {
             return at;
         }
         at = (at + 1) & mask;
@@ -152,10 +178,8 @@ void makeRoomFor(RoomIndex& index, std::size_t rooms) {
 
 // Files `queued`, a room pushed after every indexed one: it replaces a room of the same name.
 void place(RoomIndex& index, const RoomSlot& queued) {
-    const std::string_view name = nameAt(index.names, queued.nameAt);
-    RoomSlot& slot = index.slots[slotFor(index, queued.hash, [&](const RoomSlot& held) {
-        return nameAt(index.names, held.nameAt) == name;
-    })];
+    RoomSlot& slot = index.slots[slotFor(
+        index, queued.hash, [&](const RoomSlot& held) { return sameName(index, held, queued); })];
     if (slot.room == nullptr) {
         slot = queued;
         ++index.used;
@@ -163,29 +187,23 @@ void place(RoomIndex& index, const RoomSlot& queued) {
     slot.room = queued.room;  // the room nearer the head of the list wins its name
 }
 
-// The queued rooms one by one in the order they were pushed, each with its name's entry.
-class QueueReader {
-  public:
-    explicit QueueReader(const RoomIndex& index) : index_(index), nameAt_(index.queuedNamesAt) {}
-
-    RoomSlot next() {
-        const std::string_view name = nameAt(index_.names, nameAt_);
-        const RoomSlot slot{roomNameHash(name), nameAt_, index_.queued[read_++]};
-        nameAt_ = static_cast<std::size_t>(name.data() + name.size() - index_.names.data());
-        return slot;
-    }
-
-  private:
-    const RoomIndex& index_;
-    std::size_t nameAt_;
-    std::size_t read_ = 0;
-};
-
 }  // namespace
 
 void queuePushedRoom(RoomIndex& index, Room& room) {
-    appendName(index.names, room.name);
-    index.queued.push_back(&room);
+    const std::string_view name = room.name;
+    RoomSlot& slot = index.queued.emplace_back();
+    slot.room = &room;
+    slot.hash = static_cast<std::uint32_t>(roomNameHash(name));
+    slot.size = sizeByte(name.size());
+    if (name.size() <= kSlotNameBytes) {
+        std::transform(name.begin(), name.end(), slot.folded.begin(), upcaseChar);
+        return;
+    }
+    const std::size_t at = index.longNames.size();
+    std::memcpy(slot.folded.data(), &at, sizeof at);
+    const std::size_t size = name.size();
+    index.longNames.append(reinterpret_cast<const char*>(&size), sizeof size);
+    std::transform(name.begin(), name.end(), std::back_inserter(index.longNames), upcaseChar);
 }
 
 void indexQueuedRooms(RoomIndex& index) {
@@ -195,26 +213,19 @@ void indexQueuedRooms(RoomIndex& index) {
     }
     makeRoomFor(index, index.used + count);
     const std::size_t mask = index.slots.size() - 1;
-    // The next kSlotAhead rooms, read and hashed, their slots already asked for.
-    std::array<RoomSlot, kSlotAhead> ahead{};
-    QueueReader reader(index);
     for (std::size_t i = 0; i < std::min(count, kSlotAhead); ++i) {
-        ahead[i] = reader.next();
-        prefetch(&index.slots[ahead[i].hash & mask]);
+        prefetch(&index.slots[index.queued[i].hash & mask]);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        const RoomSlot queued = ahead[i % kSlotAhead];
         if (i + kSlotAhead < count) {
-            ahead[i % kSlotAhead] = reader.next();
-            prefetch(&index.slots[ahead[i % kSlotAhead].hash & mask]);
+            prefetch(&index.slots[index.queued[i + kSlotAhead].hash & mask]);
         }
-        place(index, queued);
+        place(index, index.queued[i]);
     }
     if (index.fallback == nullptr) {
-        index.fallback = index.queued.front();
+        index.fallback = index.queued.front().room;
     }
     index.queued = {};  // its memory too: a huge world has none to spare
-    index.queuedNamesAt = index.names.size();
 }
 
 void indexPushedRoom(RoomIndex& index, Room& room) {
@@ -237,11 +248,14 @@ RoomIndex indexRooms(RoomList& rooms) {
 }
 
 std::size_t roomNameHash(std::string_view name) {
-    // The folded words of the name, each mixed in by a multiply, then the whole avalanched, so
-    // that the low bits the slots are picked by depend on every byte.
+    // The words of the name, each with the case bit of every byte set, so that names which
+    // match hash alike (other names may too: the slot tells them apart), mixed in by a
+    // multiply; then the whole avalanched, so that the low bits the slots are picked by depend
+    // on every byte.
+    constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
     std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ name.size();
-    forEachFoldedWord(name, [&hash](std::uint64_t word) {
-        hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+    forEachWord(name, [&hash](std::uint64_t word) {
+        hash = (hash ^ (word | kCaseBits)) * 0xBF58476D1CE4E5B9ull;
         hash ^= hash >> 31;
     });
     hash *= 0x94D049BB133111EBull;
@@ -252,26 +266,29 @@ Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t
     if (index.used == 0) {
         return nullptr;
     }
-    const std::size_t at =
-        slotFor(index, hash, [&](const RoomSlot& slot) { return holdsName(index, slot, name); });
+    const auto low = static_cast<std::uint32_t>(hash);
+    const std::size_t at = slotFor(
+        index, low, [&](const RoomSlot& slot) { return holdsName(index, slot, name, low); });
     Room* room = index.slots[at].room;
     return room != nullptr ? room : index.fallback;
+}
+
+Room* findIndexedRoom(const RoomIndex& index, std::string_view name) {
+    return findIndexedRoom(index, name, roomNameHash(name));
 }
 
 void prefetchLookup(const RoomIndex& index, std::size_t hash, LookupStep step) {
     if (index.slots.empty()) {
         return;
     }
-    const RoomSlot& slot = index.slots[hash & (index.slots.size() - 1)];
+    const auto low = static_cast<std::uint32_t>(hash);
+    const RoomSlot& slot = index.slots[low & (index.slots.size() - 1)];
     if (step == LookupStep::SLOT) {
         prefetch(&slot);
-    } else if (slot.room != nullptr && slot.hash == hash) {
-        prefetch(index.names.data() + slot.nameAt);
+        prefetch(&slot + 1);  // where a probe goes on: on the next cache line for an odd slot
+    } else if (slot.room != nullptr && slot.hash == low && slot.size > kSlotNameBytes) {
+        prefetch(index.longNames.data() + longNameAt(slot));
     }
-}
-
-Room* findIndexedRoom(const RoomIndex& index, std::string_view name) {
-    return findIndexedRoom(index, name, roomNameHash(name));
 }
 
 }  // namespace vrdol

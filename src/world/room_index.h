@@ -4,6 +4,7 @@
 // that list (a std::forward_list never moves its records) and until a room is released.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,26 +15,32 @@
 
 namespace vrdol {
 
-// One place of the index. The name's hash is kept here and its folded copy in the index, so
-// that a probe and a rehash never reach into a room: in a large world the rooms are far apart
-// in memory.
-struct RoomSlot {
-    std::size_t hash = 0;
-    std::size_t nameAt = 0;  // where the folded name's entry starts in RoomIndex::names
+// How many bytes of a name its slot holds itself.
+inline constexpr std::size_t kSlotNameBytes = 19;
+
+// One place of the index, half a cache line and never across two. A name of at most
+// kSlotNameBytes bytes is kept here, folded, so that a probe or a growth reads this line alone;
+// a longer one is kept in RoomIndex::longNames, and its slot holds where.
+struct alignas(32) RoomSlot {
     Room* room = nullptr;    // nullptr: a free slot
+    std::uint32_t hash = 0;  // the low half of the name's roomNameHash
+    std::uint8_t size = 0;   // the name's size, 255 for 255 and more
+    // The name with a-z made A-Z, zeros after it; for a longer name, the first eight bytes are
+    // the std::size_t that says where it starts in RoomIndex::longNames.
+    std::array<char, kSlotNameBytes> folded{};
 };
+static_assert(sizeof(RoomSlot) == 32);
 
 struct RoomIndex {
     std::vector<RoomSlot> slots;  // open addressing by the name's hash
-    // The folded names of the indexed and queued rooms, one after another, each after its size
-    // in 7-bit groups (a byte with the top bit set says another group follows).
-    std::string names;
+    // The names longer than a slot holds, with a-z made A-Z, one after another, each after its
+    // size as a std::size_t's bytes.
+    std::string longNames;
     std::size_t used = 0;      // slots holding a room
     Room* fallback = nullptr;  // the answer for a name no room has: the last room of the list
-    // Rooms queued by queuePushedRoom in the order they were pushed; their names, folded while
-    // they were still in the cache, are the last entries of `names`, from queuedNamesAt on.
-    std::vector<Room*> queued;
-    std::size_t queuedNamesAt = 0;
+    // The rooms queued by queuePushedRoom in the order they were pushed, each as the slot it
+    // will fill, made while its name was still in the cache.
+    std::vector<RoomSlot> queued;
 };
 
 // Adds `room`, just pushed onto the front of the indexed list: it replaces a room of the same
@@ -64,8 +71,8 @@ std::size_t roomNameHash(std::string_view name);
 
 // What prefetchLookup asks for: the second step reads what the first brought in.
 enum class LookupStep : std::uint8_t {
-    SLOT,  // the slot where a lookup starts
-    NAME,  // the folded name that slot holds, if its hash is the same
+    SLOT,  // the slot where a lookup starts, and the one after it
+    NAME,  // the name that slot holds, if it is longer than a slot holds
 };
 
 // Asks the memory for what a lookup of `hash` will read at `step`, so that a lookup a little

@@ -42,7 +42,7 @@ TEST(RoomIndex, BatchesAnswerAsTheListWalkDoes) {
         {"Brana", "?Brana", "Sal", "?", "", "?"},
         {"@a", "?`A", "`a", "?`A", "?@A", "[", "?{"},
         {"\xe9t\xc9", "?\xe9T\xc9", "\xc9t\xe9", "?\xe9t\xc9"},
-        {longName, "?" + longUpper, "x", longUpper, "?" + longName},
+        {longName, "?" + longUpper, "x", longUpper, "?" + longName, "?" + longName + "x"},
         {"a b", "?A B", "a  b", "?a b"},
     };
     for (const auto& steps : cases) {
@@ -99,11 +99,12 @@ TEST(RoomIndex, ALargeBatchAfterASmallOne) {
     }
 }
 
-// Every byte, in names shorter than a word, of one word and of overlapping words, asked for as
-// it is and in either letter case: the answers are the list walk's, so a byte without case
-// (the case bit of '@' against '`', of 0xC1 against 0xE1) is never folded.
+// Every byte, in names shorter than a word, of one word, of overlapping words, the longest a
+// slot holds and one byte longer, asked for as it is and in either letter case: the answers are
+// the list walk's, so a byte without case (the case bit of '@' against '`', of 0xC1 against
+// 0xE1) is never folded, though the hash does not tell such names apart.
 TEST(RoomIndex, EveryByteFoldsOnlyAsALetter) {
-    for (const std::size_t size : {3u, 8u, 11u, 20u}) {
+    for (const std::size_t size : {2u, 3u, 5u, 8u, 11u, 19u, 20u}) {
         RoomList rooms;
         RoomIndex index;
         const auto nameWith = [size](int byte, char (*fold)(char)) {
