@@ -94,6 +94,16 @@ bool matchesFolded(std::string_view name, const char* folded) {
     return upcaseWord(loadWord(name.data() + size - 8)) == loadWord(folded + size - 8);
 }
 
+// `folded` with a-z made A-Z, a word at a time: the words overlap at the end, and a byte
+// already folded stays as it is.
+void foldInPlace(std::array<char, kSlotNameBytes>& folded) {
+    static_assert(kSlotNameBytes >= 16 && kSlotNameBytes <= 24);
+    for (const std::size_t at : {std::size_t{0}, std::size_t{8}, kSlotNameBytes - 8}) {
+        const std::uint64_t word = upcaseWord(loadWord(folded.data() + at));
+        std::memcpy(folded.data() + at, &word, sizeof word);
+    }
+}
+
 // The byte a slot keeps for a name of `size` bytes.
 std::uint8_t sizeByte(std::size_t size) {
     return static_cast<std::uint8_t>(std::min<std::size_t>(size, 255));
@@ -196,7 +206,8 @@ void queuePushedRoom(RoomIndex& index, Room& room) {
     slot.hash = static_cast<std::uint32_t>(roomNameHash(name));
     slot.size = sizeByte(name.size());
     if (name.size() <= kSlotNameBytes) {
-        std::transform(name.begin(), name.end(), slot.folded.begin(), upcaseChar);
+        std::copy(name.begin(), name.end(), slot.folded.begin());
+        foldInPlace(slot.folded);
         return;
     }
     const std::size_t at = index.longNames.size();
@@ -248,14 +259,13 @@ RoomIndex indexRooms(RoomList& rooms) {
 }
 
 std::size_t roomNameHash(std::string_view name) {
-    // The words of the name, each with the case bit of every byte set, so that names which
-    // match hash alike (other names may too: the slot tells them apart), mixed in by a
-    // multiply; then the whole avalanched, so that the low bits the slots are picked by depend
-    // on every byte.
-    constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
+    // The folded words of the name, each mixed in by a multiply, then the whole avalanched, so
+    // that the low bits the slots are picked by depend on every byte. Only names that match
+    // hash alike by their bytes: a hash blind to the case bit of other bytes too ('[' and '{')
+    // would let a world of such names pile up in one run of slots.
     std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ name.size();
     forEachWord(name, [&hash](std::uint64_t word) {
-        hash = (hash ^ (word | kCaseBits)) * 0xBF58476D1CE4E5B9ull;
+        hash = (hash ^ upcaseWord(word)) * 0xBF58476D1CE4E5B9ull;
         hash ^= hash >> 31;
     });
     hash *= 0x94D049BB133111EBull;

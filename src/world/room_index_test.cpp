@@ -102,7 +102,7 @@ TEST(RoomIndex, ALargeBatchAfterASmallOne) {
 // Every byte, in names shorter than a word, of one word, of overlapping words, the longest a
 // slot holds and one byte longer, asked for as it is and in either letter case: the answers are
 // the list walk's, so a byte without case (the case bit of '@' against '`', of 0xC1 against
-// 0xE1) is never folded, though the hash does not tell such names apart.
+// 0xE1) is never folded.
 TEST(RoomIndex, EveryByteFoldsOnlyAsALetter) {
     for (const std::size_t size : {2u, 3u, 5u, 8u, 11u, 19u, 20u}) {
         RoomList rooms;
@@ -125,6 +125,24 @@ TEST(RoomIndex, EveryByteFoldsOnlyAsALetter) {
                 ASSERT_EQ(findIndexedRoom(index, probe), findRoomByName(probe, rooms))
                     << size << " bytes, byte " << byte;
             }
+        }
+    }
+}
+
+// Names that differ only in the case bit of a byte without case hash apart, so that a world of
+// such names ("[{[{...", "{[{[...") spreads over the slots instead of filling one long run.
+TEST(RoomIndex, OnlyMatchingNamesHashAlike) {
+    const std::pair<char, char> pairs[] = {
+        {'@', '`'}, {'[', '{'}, {'_', '\x7f'}, {'0', '\x10'}, {'\xc1', '\xe1'}};
+    for (const std::size_t size : {1u, 5u, 8u, 13u, 20u}) {
+        for (const auto& [a, b] : pairs) {
+            std::string name(size, 'k');
+            name[size / 2] = a;
+            std::string other = name;
+            other[size / 2] = b;
+            EXPECT_NE(roomNameHash(name), roomNameHash(other)) << size << " bytes, " << a;
+            EXPECT_EQ(roomNameHash(name),
+                      roomNameHash(std::string(size, 'K').replace(size / 2, 1, 1, a)));
         }
     }
 }
