@@ -25,6 +25,16 @@ constexpr std::uint64_t wordStops(std::uint64_t word) {
     return (diff - kOnes) & ~diff & kHighs;
 }
 
+// The place of the lowest set bit of `bits`, which are not all zero: with no answer worked out
+// for zero, as std::countr_zero must, the scans spend no test on a case that cannot happen.
+inline unsigned lowestBit(unsigned bits) {
+#if defined(__GNUC__) || defined(__clang__)
+    return static_cast<unsigned>(__builtin_ctz(bits));
+#else
+    return static_cast<unsigned>(std::countr_zero(bits));
+#endif
+}
+
 // The first byte in [at, end) that is one of `Stops`, or `end`: a byte a step, which is the
 // fastest for the few bytes of a name, where the CPU guesses each step's branch right.
 template <char... Stops>

@@ -24,17 +24,19 @@ constexpr std::size_t kValueMax = 254;
 
 // The classes of bytes the reader tells apart a byte at a time, one bit each.
 enum ByteClass : std::uint8_t {
-    SPACE = 1,       // passed between attributes: tab, LF, CR, space
-    STARTS_TAG = 2,  // may follow "<" in a tag: ASCII letters, digits and "/"
-    ENDS_NAME = 4,   // ends an opening tag's name: tab, LF, space, ">"; or a CR, where it may
+    SPACE = 1,         // passed between attributes: tab, LF, CR, space
+    STARTS_TAG = 2,    // may follow "<" in a tag: ASCII letters, digits and "/"
+    ENDS_NAME = 4,     // ends an opening tag's name: tab, LF, space, ">"; or a CR, where it may
+    NO_ATTRIBUTE = 8,  // cannot start an attribute: tab, LF, CR, space, "/", ">"
 };
 
 constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
     std::array<std::uint8_t, 256> classes{};
     for (const unsigned char c : {'\t', '\n', '\r', ' '}) {
-        classes[c] |= SPACE | ENDS_NAME;
+        classes[c] |= SPACE | ENDS_NAME | NO_ATTRIBUTE;
     }
-    classes['>'] |= ENDS_NAME;
+    classes['>'] |= ENDS_NAME | NO_ATTRIBUTE;
+    classes['/'] |= NO_ATTRIBUTE;
     for (int c = 0; c < 256; ++c) {
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
             c == '/') {
@@ -238,6 +240,13 @@ const char* readAnyAttribute(Input input, const char* start, AttributeList& list
 
 #if defined(__SSE2__)
 
+// Bit i set when byte i of `bytes` is at most a space (32): a superset of the whitespace.
+unsigned bytesUpToSpace(__m128i bytes) {
+    const __m128i space = _mm_set1_epi8(' ');
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, space), space)));
+}
+
 // Reads the attribute whose first character stands at `start` as the next entry of `list`,
 // when its name and opening quote stand in the 16 bytes there, the quote right after "=", with
 // no CR before it: the common shape, whose value is scanned on from where those bytes end.
@@ -264,13 +273,66 @@ bool readCommonAttribute(Input input, const char* start, AttributeList& list, Ta
     return true;
 }
 
+// Reads attributes from `at` for as long as each stands in the common shape, one space before
+// it and its name, "=" and opening quote in the 16 bytes from its first character, with no CR
+// before that quote: the shape of almost every attribute, read without a step a byte. Returns
+// the place after the last one read, where the attributes go on by the format's every rule;
+// null at the end of input.
+const char* readCommonAttributes(Input input, const char* at, AttributeList& list,
+                                 TagScratch& scratch) {
+    // An attribute that starts before this place has its 16 bytes in the input.
+    const char* const lastStart = input.end - std::min<std::ptrdiff_t>(input.end - input.begin, 16);
+    std::size_t n = list.count;
+    while (n < kMaxAttributes && at < lastStart && *at == ' ' && !isA(at[1], NO_ATTRIBUTE)) {
+        const char* start = at + 1;
+        const __m128i bytes = load16(start);
+        // The search for "=" starts after the first character, so a first "=" stays in the
+        // name; bit 15 stands for no "=" in the first 15 bytes.
+        const unsigned name = lowestBit((stopBits<'='>(bytes) & ~1u) | 1u << 15);
+        const unsigned quotes = stopBits<'"'>(bytes);
+        const unsigned lineEnds = stopBits<'\r'>(bytes);
+        if (name > 14 || ((quotes >> (name + 1)) & 1u) == 0 ||
+            lowestBit(lineEnds | 1u << 16) <= name + 1) {
+            break;
+        }
+        TagAttribute& entry = list.entries[n];
+        entry.offset = input.offsetOf(start);
+        entry.name = {start, static_cast<std::size_t>(name)};
+        const char* from = start + name + 2;
+        const unsigned valueEnds = (quotes | lineEnds) >> (name + 2);
+        if (valueEnds != 0 && from[lowestBit(valueEnds)] == '"') {
+            const unsigned length = lowestBit(valueEnds);
+            entry.value = {from, length};
+            ++n;
+            at = from + length + 1;
+            continue;
+        }
+        // A value that runs on past these bytes, or over a line end.
+        const char* stop = valueEnds != 0 ? from + lowestBit(valueEnds)
+                                          : findAny<'"', '\r'>(start + 16, input.end);
+        at = readValue(from, stop, input.end, n, scratch.values[n], entry, list);
+        ++n;
+        if (at == nullptr) {
+            break;
+        }
+    }
+    list.count = n;
+    return at;
+}
+
 #endif
 
-// Reads the attributes after a tag name that ended at whitespace, from `at` up to the "/" or
+// Reads the attributes after a tag name that ended at the whitespace at `at`, up to the "/" or
 // ">" that ends them, and returns the place of that character. Attributes after the tenth are
 // read in full, so the tag still parses, and only counted.
 const char* readAttributes(Input input, const char* at, AttributeList& list, TagScratch& scratch) {
     for (;;) {
+#if defined(__SSE2__)
+        at = readCommonAttributes(input, at, list, scratch);
+        if (at == nullptr) {
+            return nullptr;
+        }
+#endif
         // Whitespace and line ends between attributes are passed alike.
         while (at < input.end && isA(*at, SPACE)) {
             ++at;
@@ -306,7 +368,7 @@ const char* readTagEnd(DataFile& file, Input input, const char* nameEnd, Tag& ta
         tag.kind = TagKind::OPEN;
         return nameEnd + 1;
     }
-    const char* stop = readAttributes(input, nameEnd + 1, tag.attributes, file.scratch);
+    const char* stop = readAttributes(input, nameEnd, tag.attributes, file.scratch);
     if (stop == nullptr) {
         return nullptr;
     }
@@ -327,16 +389,61 @@ const char* readTagEnd(DataFile& file, Input input, const char* nameEnd, Tag& ta
     return afterSlash + 1;
 }
 
-// Reads the rest of a tag whose first character after "<", a letter, digit or "/", stands at
-// `first`, and returns the place after it.
-const char* readTagFrom(DataFile& file, Input input, const char* first, Tag& tag) {
+#if defined(__SSE2__)
+
+// Reads the name of a tag whose first character after "<" stands at `first`, when it ends in
+// the 16 `bytes` there or at the byte after them, with no CR in it: an opening or
+// self-closing tag's name at whitespace or ">", a closing tag's name at ">". Returns the place
+// of that end, or null, reading nothing, for any other name.
+const char* readNameInSight(__m128i bytes, const char* first, Tag& tag) {
+    // Bit 16 stands for the byte after these bytes.
+    constexpr unsigned kAfterBytes = 1u << 16;
     if (*first == '/') {
-        const char* after = readClosingName(input, first + 1, tag, file.scratch.name);
-        tag.kind = after != nullptr ? TagKind::CLOSE : tag.kind;
-        return after;
+        const unsigned end = lowestBit((stopBits<'>', '\r'>(bytes) & ~1u) | kAfterBytes);
+        if (first[end] != '>') {
+            return nullptr;
+        }
+        tag.name = {first + 1, static_cast<std::size_t>(end - 1)};
+        return first + end;
     }
-    const char* nameEnd = readName(input, first, tag, file.scratch.name);
-    return nameEnd == nullptr ? nullptr : readTagEnd(file, input, nameEnd, tag);
+    // Every byte that can end the name is one of these; the first character, a letter or
+    // digit, is none of them.
+    const unsigned end = lowestBit(bytesUpToSpace(bytes) | stopBits<'>'>(bytes) | kAfterBytes);
+    if (!isA(first[end], ENDS_NAME) || first[end] == '\r') {
+        return nullptr;
+    }
+    tag.name = {first, static_cast<std::size_t>(end)};
+    return first + end;
+}
+
+#endif
+
+// Reads the rest of a tag whose first character after "<", a letter, digit or "/", stands at
+// `first`, and returns the place after it; null at the end of input, or at a malformed
+// self-closing tag.
+const char* readTagFrom(DataFile& file, Input input, const char* first, Tag& tag) {
+    const char* nameEnd = nullptr;
+#if defined(__SSE2__)
+    if (input.end - first > 16) {
+        nameEnd = readNameInSight(load16(first), first, tag);
+        if (nameEnd != nullptr && *first == '/') {
+            tag.kind = TagKind::CLOSE;
+            return nameEnd + 1;
+        }
+    }
+#endif
+    if (nameEnd == nullptr) {
+        if (*first == '/') {
+            const char* after = readClosingName(input, first + 1, tag, file.scratch.name);
+            tag.kind = after != nullptr ? TagKind::CLOSE : tag.kind;
+            return after;
+        }
+        nameEnd = readName(input, first, tag, file.scratch.name);
+        if (nameEnd == nullptr) {
+            return nullptr;
+        }
+    }
+    return readTagEnd(file, input, nameEnd, tag);
 }
 
 }  // namespace

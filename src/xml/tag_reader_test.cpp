@@ -178,9 +178,16 @@ TEST(TagReader, ReadsEveryTextAcrossTheScansSteps) {
 }
 
 // An attribute of the common shape, name="value" with no line end, is read from one look at
-// the bytes; its neighbours in shape must be read by the rules all the same.
+// the bytes, and so is a name that ends in sight; their neighbours in shape must be read by
+// the rules all the same, whether the input ends right after them or goes on.
 TEST(TagReader, ReadsAttributesNextToTheCommonShape) {
     const StreamCase cases[] = {
+        {"a control byte in a tag name", "<A\001B C=\"1\">", {"open [A\001B] [C]=[1]", "end"}},
+        {"a tab after the name", "<A\tB=\"1\">", {"open [A] [B]=[1]", "end"}},
+        {"a tab, two spaces and none between attributes",
+         "<A B=\"1\"\tC=\"2\"  D=\"3\"E=\"4\">",
+         {"open [A] [B]=[1] [C]=[2] [D]=[3] [E]=[4]", "end"}},
+        {"a control byte before an attribute", "<A \001B=\"1\">", {"open [A] [\001B]=[1]", "end"}},
         {"line end right after the value",
          "<A B=\"1\"\r\nC=\"2\">",
          {"open [A] [B]=[1] [C]=[2]", "end"}},
@@ -195,6 +202,7 @@ TEST(TagReader, ReadsAttributesNextToTheCommonShape) {
     };
     for (const StreamCase& c : cases) {
         EXPECT_EQ(readAllOf(c.input), c.tags) << c.what;
+        EXPECT_EQ(readAllOf(c.input + std::string(40, ' ')), c.tags) << c.what << ", more after";
     }
 }
 
