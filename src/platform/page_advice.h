@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 namespace vrdol {
 
@@ -22,5 +23,14 @@ void* takeLargePages(std::size_t bytes);
 
 // Gives back a block that takeLargePages gave for `bytes` bytes.
 void giveLargePages(void* block, std::size_t bytes);
+
+// Gives a block of takeLargePages back when its owner drops it.
+struct LargePagesRelease {
+    std::size_t bytes = 0;  // the block's size, as it was taken
+    void operator()(std::byte* block) const { giveLargePages(block, bytes); }
+};
+
+// A block of takeLargePages with its owner; its size is get_deleter().bytes.
+using LargePages = std::unique_ptr<std::byte[], LargePagesRelease>;
 
 }  // namespace vrdol

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
+#include <utility>
 
-#include "platform/page_advice.h"
+#include "world/kept_blocks.h"
 
 namespace vrdol {
 
@@ -19,27 +19,20 @@ constexpr std::size_t kLargestBlock = 32 * 1024 * 1024;
 
 }  // namespace
 
-void WorldArena::BlockRelease::operator()(std::byte* block) const {
-    if (largePages != 0) {
-        giveLargePages(block, largePages);
-    } else {
-        ::operator delete(block);
-    }
-}
-
 void WorldArena::startBlock(Run& run, std::size_t bytes) {
     run.blockSize = std::clamp(run.blockSize * 2, kFirstBlock, kLargestBlock);
-    std::size_t size = std::max(run.blockSize, bytes + alignof(std::max_align_t));
-    const bool large = size >= kLargePage;
-    if (large) {
-        size = wholeLargePages(size);
-    }
+    const std::size_t size = std::max(run.blockSize, bytes + alignof(std::max_align_t));
     // Not zeroed: every byte is written before it is read.
-    Block block(static_cast<std::byte*>(large ? takeLargePages(size) : ::operator new(size)),
-                BlockRelease{large ? size : 0});
-    blocks_.push_back(std::move(block));
-    run.next = blocks_.back().get();
-    run.left = size;
+    if (size >= kLargePage) {
+        // A kept block may be larger than asked for: the lane fills all of it.
+        largeBlocks_.push_back(takeWorldBlock(wholeLargePages(size)));
+        run.next = largeBlocks_.back().get();
+        run.left = largeBlocks_.back().get_deleter().bytes;
+    } else {
+        smallBlocks_.emplace_back(new std::byte[size]);
+        run.next = smallBlocks_.back().get();
+        run.left = size;
+    }
 }
 
 std::string_view WorldArena::keep(std::string_view text) {
@@ -56,7 +49,11 @@ void WorldArena::keepFile(FileBytes&& bytes) {
 }
 
 void WorldArena::release() {
-    blocks_.clear();
+    for (LargePages& block : largeBlocks_) {
+        keepWorldBlock(std::move(block));
+    }
+    largeBlocks_.clear();
+    smallBlocks_.clear();
     files_.clear();
     runs_ = {};
 }

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/page_advice.h"
 #include "xml/char_source.h"
 
 namespace vrdol {
@@ -53,20 +54,18 @@ class WorldArena {
     // Keeps the world file's bytes, which the world's texts are views into, until release.
     void keepFile(FileBytes&& bytes);
 
-    // Releases everything at once; the arena can be used again afterwards.
+    // Releases everything at once; the arena can be used again afterwards. Its large blocks
+    // are kept for the next world (keepWorldBlock).
     void release();
 
+    ~WorldArena() { release(); }
+
     // True when the arena holds no memory and no file.
-    bool holdsNothing() const { return blocks_.empty() && files_.empty(); }
+    bool holdsNothing() const {
+        return smallBlocks_.empty() && largeBlocks_.empty() && files_.empty();
+    }
 
   private:
-    // Gives a block back the way it was taken.
-    struct BlockRelease {
-        std::size_t largePages = 0;  // its size when it is of large pages, else 0
-        void operator()(std::byte* block) const;
-    };
-    using Block = std::unique_ptr<std::byte[], BlockRelease>;
-
     // The free part of one lane's newest block.
     struct Run {
         std::byte* next = nullptr;
@@ -77,7 +76,8 @@ class WorldArena {
     // Starts a new block for `run` with room for at least `bytes` bytes.
     void startBlock(Run& run, std::size_t bytes);
 
-    std::vector<Block> blocks_;
+    std::vector<std::unique_ptr<std::byte[]>> smallBlocks_;  // from the heap
+    std::vector<LargePages> largeBlocks_;  // kept for the next world when released
     std::array<Run, kArenaLanes> runs_{};
     std::vector<FileBytes> files_;
 };
