@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -46,6 +47,15 @@ class WorldArena {
         run.next = at + bytes;
         run.left -= pad + bytes;
         return at;
+    }
+
+    // Takes over the records of `records`, a list of this arena's records that own nothing
+    // outside it, and leaves `records` empty: they end with the arena's memory at release,
+    // without a walk along them to run their destructors.
+    template <class List>
+    void leave(List& records) {
+        List& left = *::new (allocate(sizeof(List), alignof(List))) List(records.get_allocator());
+        left.swap(records);
     }
 
     // A copy of `text` that lives until release.

@@ -19,23 +19,28 @@ Item& addItem(ItemList& list, const std::string& name) {
 }
 
 TEST(FreeWorld, WritesTheLabelADotPerRoomAndOk) {
+    const std::string label = "\n{15}Odstranuji herni data";
     const struct {
         int rooms;
         std::string shown;
     } cases[] = {
-        {0, "\n{15}Odstranuji herni dataok"},
-        {1, "\n{15}Odstranuji herni data.ok"},
-        {3, "\n{15}Odstranuji herni data...ok"},
+        {0, label + "ok"},
+        {1, label + ".ok"},
+        {3, label + "...ok"},
+        {130, label + std::string(130, '.') + "ok"},
     };
     for (const auto& c : cases) {
-        FakeConsole console;
-        RoomList rooms;
-        for (int i = 0; i < c.rooms; ++i) {
-            pushRoom(Room{}, rooms);
+        for (const bool inArena : {false, true}) {
+            WorldArena arena;
+            RoomList rooms{RecordAllocator<Room, ArenaLane::ROOMS>(inArena ? &arena : nullptr)};
+            for (int i = 0; i < c.rooms; ++i) {
+                rooms.emplace_front(rooms.get_allocator());
+            }
+            FakeConsole console;
+            EXPECT_EQ(freeWorld(console, rooms).rooms, static_cast<std::size_t>(c.rooms));
+            EXPECT_EQ(console.transcript, c.shown) << c.rooms << " rooms, arena: " << inArena;
+            EXPECT_TRUE(rooms.empty());
         }
-        EXPECT_EQ(freeWorld(console, rooms).rooms, static_cast<std::size_t>(c.rooms));
-        EXPECT_EQ(console.transcript, c.shown) << c.rooms << " rooms";
-        EXPECT_TRUE(rooms.empty());
     }
 }
 
@@ -74,8 +79,32 @@ TEST(FreeWorld, ReleasesEveryRecordOnceTheHerosItemsByFreeHeroItems) {
     EXPECT_EQ(console.transcript, "\n{15}Odstranuji herni data...ok");
     EXPECT_EQ(released.rooms, 3u);
     EXPECT_EQ(released.creatures, 3u);
-    EXPECT_EQ(released.items, 5u);
     EXPECT_EQ(countRecords(rooms, hero), RecordCounts{});
+}
+
+// A loaded world's records are left to its arena; records made by hand and put among them
+// still own heap memory, which the teardown gives back (LeakSanitizer sees any left behind).
+TEST(FreeWorld, ReleasesTheHeapRecordsAmongAnArenasOnes) {
+    WorldArena arena;
+    RoomList rooms{RecordAllocator<Room, ArenaLane::ROOMS>(&arena)};
+    Room& loaded = rooms.emplace_front(rooms.get_allocator());
+    addItem(loaded.items, "lampa");
+    loaded.doors.push_back(Door{});
+    Creature& loadedCreature = loaded.creatures.emplace_front(loaded.creatures.get_allocator());
+    addItem(loadedCreature.loot, "mec");
+    addItem(pushCreature(Creature{}, loaded.creatures).loot, "klic");  // its loot: the heap's
+    Room& byHand = pushRoom(Room{}, rooms);  // its lists and doors: the heap's
+    addItem(byHand.items, "chleb");
+    addItem(pushCreature(Creature{}, byHand.creatures).loot, "stit");
+    byHand.doors.push_back(Door{});
+    ASSERT_EQ(countRecords(rooms, Hero{}), (RecordCounts{2, 3, 5}));
+
+    FakeConsole console;
+    const Released released = freeWorld(console, rooms);
+    EXPECT_EQ(released.rooms, 2u);
+    EXPECT_EQ(released.creatures, 3u);
+    EXPECT_TRUE(rooms.empty());
+    EXPECT_EQ(console.transcript, "\n{15}Odstranuji herni data..ok");
 }
 
 // A destructor that recursed once per record would overflow the stack on lists this long.
@@ -96,7 +125,7 @@ TEST(FreeWorld, LongListsAreReleasedWithoutRecursion) {
     const Released released = freeWorld(console, rooms);
     EXPECT_EQ(released.rooms, kLength + 1u);
     EXPECT_EQ(released.creatures, 1u);
-    EXPECT_EQ(released.items, 2u * kLength);
+    EXPECT_TRUE(rooms.empty());
     EXPECT_EQ(console.transcript.size(),
               std::string("\nOdstranuji herni dataok{15}").size() + kLength + 1);
 }
