@@ -153,4 +153,29 @@ constexpr AttributeUse attributeUse(ElementKind element, KeywordCode code) {
     return kAttributeUses[code][element];
 }
 
+// The table of the attributes that `Element` (ROOM to HERO) reads, hashed by their names.
+template <ElementKind Element>
+consteval NameHashTable<16> makeReadAttributeSlots() {
+    std::array<HashedName, ATTR_AGR> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (attributeUse(Element, kAttributeTable[i].code) != USE_NONE) {
+            names[i] = {kAttributeTable[i].text, kAttributeTable[i].code};
+        }
+    }
+    return makeNameHashTable<16>(names);
+}
+
+// The attributes that `Element` reads, by the hash of their names: the loader looks each of a
+// tag's names up there alone, so that a name the element passes over, known or not, is turned
+// away by that same one lookup.
+template <ElementKind Element>
+inline constexpr NameHashTable<16> kReadAttributeSlots = makeReadAttributeSlots<Element>();
+
+// The code of the attribute named `name` in any letter case of a-z when `Element` reads it,
+// else KEYWORD_UNKNOWN: attributeCode's answer for the attributes of the element alone.
+template <ElementKind Element>
+constexpr KeywordCode readAttributeCode(std::string_view name) {
+    return kReadAttributeSlots<Element>.find(name, KEYWORD_UNKNOWN);
+}
+
 }  // namespace vrdol

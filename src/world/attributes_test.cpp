@@ -64,11 +64,17 @@ ElementKind elementByUpperCasedName(std::string_view name) {
     return ELEMENT_UNKNOWN;
 }
 
+// What `element` reads for the attribute of `code`: the code when it reads the attribute, else
+// KEYWORD_UNKNOWN.
+KeywordCode readBy(ElementKind element, KeywordCode code) {
+    return attributeUse(element, code) != USE_NONE ? code : KEYWORD_UNKNOWN;
+}
+
 // Every name one byte away from a known one: each byte replaced by each of the 256 values (the
 // other letter case, the non-letters that differ from a letter only in bit 0x20 or 0x80, such
 // as '@', '[', '`', '{' and 0xC1), one more byte of each value, one byte less at either end,
-// and the name written twice, which fills a whole word. Both matches answer as a walk over the
-// upper-case names does.
+// and the name written twice, which fills a whole word. Every match answers as a walk over the
+// upper-case names does, and each element's table as the attribute table says it reads them.
 TEST(NameMatch, EveryNameOneByteAwayAnswersAsTheUpperCasedLookup) {
     const KeywordTable& table = attributeTable();
     std::vector<std::string> known = {"ROOM", "CREATURE", "ITEM", "HERO", "DESC", "WORLD"};
@@ -92,6 +98,12 @@ TEST(NameMatch, EveryNameOneByteAwayAnswersAsTheUpperCasedLookup) {
         ASSERT_EQ(attributeCode(name), lookupKeyword(table, upcaseText(name)))
             << "[" << name << "]";
         ASSERT_EQ(elementKind(name), elementByUpperCasedName(name)) << "[" << name << "]";
+        const KeywordCode code = lookupKeyword(table, upcaseText(name));
+        ASSERT_EQ(readAttributeCode<ELEMENT_ROOM>(name), readBy(ELEMENT_ROOM, code)) << name;
+        ASSERT_EQ(readAttributeCode<ELEMENT_CREATURE>(name), readBy(ELEMENT_CREATURE, code))
+            << name;
+        ASSERT_EQ(readAttributeCode<ELEMENT_ITEM>(name), readBy(ELEMENT_ITEM, code)) << name;
+        ASSERT_EQ(readAttributeCode<ELEMENT_HERO>(name), readBy(ELEMENT_HERO, code)) << name;
     }
 }
 

@@ -1,9 +1,11 @@
 // Applying a tag's attributes to a new record or to the hero. Which attributes an element
 // reads and how each value is converted come from the attribute table alone, looked up at
-// compile time: each attribute costs one lookup of its name and one switch on its code.
+// compile time: each attribute costs one hash of its name and one switch on the slot it picks
+// in the table of what its element reads.
 #include "world/create.h"
 
 #include <algorithm>
+#include <span>
 #include <type_traits>
 
 #include "world/attributes.h"
@@ -18,15 +20,22 @@ namespace {
 // value (so 0 to 32767), the 8-bit class, or the goal flag (1 for "A" or "a").
 template <AttributeUse Use>
 std::int32_t converted(std::string_view value) {
-    if constexpr (Use == USE_SIGNED) {
-        return toNumber(value);
-    } else if constexpr (Use == USE_UNSIGNED) {
-        return std::max<std::int16_t>(toNumber(value), 0);
-    } else if constexpr (Use == USE_CLASS) {
-        return std::clamp<std::int16_t>(toNumber(value), 0, 255);
-    } else {
-        static_assert(Use == USE_FLAG, "only numbers and the goal flag are converted");
+    if constexpr (Use == USE_FLAG) {
         return value.size() == 1 && (value[0] == 'A' || value[0] == 'a') ? 1 : 0;
+    } else {
+        // One or two digits, most values, fit every field as they stand.
+        if (const std::int32_t small = oneOrTwoDigits(value); small >= 0) {
+            return small;
+        }
+        const std::int16_t number = toNumberOutOfLine(value);
+        if constexpr (Use == USE_SIGNED) {
+            return number;
+        } else if constexpr (Use == USE_UNSIGNED) {
+            return std::max<std::int16_t>(number, 0);
+        } else {
+            static_assert(Use == USE_CLASS, "only numbers and the goal flag are converted");
+            return std::clamp<std::int16_t>(number, 0, 255);
+        }
     }
 }
 
@@ -61,88 +70,106 @@ auto& fieldOf(Record& record) {
     }
 }
 
-// Sets the field of `record` that the attribute `Code` sets from `value`, as `Element` reads
-// it; nothing when the element reads none, so that the field need not exist then.
+// Sets what the attribute `Code` sets in `record` from `value`, as `Element` reads it: nothing
+// when the element reads none, so that the field need not exist then, and nothing for START,
+// whose use needs the rooms read so far (fillHero looks the room up).
 template <ElementKind Element, KeywordCode Code, class Record>
 void set(Record& record, std::string_view value) {
     constexpr AttributeUse use = attributeUse(Element, Code);
     if constexpr (use == USE_TEXT) {
         fieldOf<Code>(record) = value;
-    } else if constexpr (use != USE_NONE) {
+    } else if constexpr (use == USE_DOORS) {
+        parseDoors(value, record);
+    } else if constexpr (use != USE_NONE && use != USE_START) {
         auto& field = fieldOf<Code>(record);
         field = static_cast<std::remove_reference_t<decltype(field)>>(converted<use>(value));
-    }
-}
-
-// Applies one attribute of the `Element` tag to `record`: every attribute but DOORS and START,
-// whose use needs more than the value.
-template <ElementKind Element, class Record>
-void apply(Record& record, KeywordCode code, std::string_view value) {
-    switch (code) {
-        case ATTR_NAME:
-            return set<Element, ATTR_NAME>(record, value);
-        case ATTR_MEET:
-            return set<Element, ATTR_MEET>(record, value);
-        case ATTR_AGR:
-            return set<Element, ATTR_AGR>(record, value);
-        case ATTR_STR:
-            return set<Element, ATTR_STR>(record, value);
-        case ATTR_CON:
-            return set<Element, ATTR_CON>(record, value);
-        case ATTR_LIVE:
-            return set<Element, ATTR_LIVE>(record, value);
-        case ATTR_CURLIVE:
-            return set<Element, ATTR_CURLIVE>(record, value);
-        case ATTR_ATTACK:
-            return set<Element, ATTR_ATTACK>(record, value);
-        case ATTR_DEF:
-            return set<Element, ATTR_DEF>(record, value);
-        case ATTR_PUT:
-            return set<Element, ATTR_PUT>(record, value);
-        case ATTR_EXP:
-            return set<Element, ATTR_EXP>(record, value);
-        case ATTR_END:
-            return set<Element, ATTR_END>(record, value);
-        default:
-            return;
     }
 }
 
 static_assert(attributeUse(ELEMENT_ROOM, ATTR_DOORS) == USE_DOORS);
 static_assert(attributeUse(ELEMENT_HERO, ATTR_START) == USE_START);
 
-// Calls `apply(code, value)` for each attribute of the tag, in the order they stand.
-template <class Apply>
-void forEachAttribute(const AttributeList& attributes, Apply apply) {
+// Sets what the attribute in slot `Slot` of the table of what `Element` reads sets, when that
+// is the attribute whose name folds to `word` and has `size` bytes.
+template <ElementKind Element, std::size_t Slot, class Record>
+void setFromSlot(Record& record, std::uint64_t word, std::size_t size, std::string_view value) {
+    constexpr const auto& table = kReadAttributeSlots<Element>;
+    if constexpr (table.slots[Slot].size != 0) {
+        if (table.holds(Slot, word, size)) {
+            set<Element, table.slots[Slot].code>(record, value);
+        }
+    }
+}
+
+// Applies one attribute of the `Element` tag to `record`, if the element reads it: the slot of
+// the name's word in the element's own table leads straight to the one attribute it can be.
+template <ElementKind Element, class Record>
+void apply(Record& record, const TagAttribute& attribute) {
+    const std::string_view name = attribute.name;
+    if (!hashable(name)) {
+        return;
+    }
+    const std::uint64_t word = foldedWord(nameWord(name));
+    const std::size_t size = name.size();
+    const std::string_view value = attribute.value;
+    static_assert(kReadAttributeSlots<Element>.slots.size() == 16, "one case a slot");
+    switch (kReadAttributeSlots<Element>.slotOf(word)) {
+        case 0:
+            return setFromSlot<Element, 0>(record, word, size, value);
+        case 1:
+            return setFromSlot<Element, 1>(record, word, size, value);
+        case 2:
+            return setFromSlot<Element, 2>(record, word, size, value);
+        case 3:
+            return setFromSlot<Element, 3>(record, word, size, value);
+        case 4:
+            return setFromSlot<Element, 4>(record, word, size, value);
+        case 5:
+            return setFromSlot<Element, 5>(record, word, size, value);
+        case 6:
+            return setFromSlot<Element, 6>(record, word, size, value);
+        case 7:
+            return setFromSlot<Element, 7>(record, word, size, value);
+        case 8:
+            return setFromSlot<Element, 8>(record, word, size, value);
+        case 9:
+            return setFromSlot<Element, 9>(record, word, size, value);
+        case 10:
+            return setFromSlot<Element, 10>(record, word, size, value);
+        case 11:
+            return setFromSlot<Element, 11>(record, word, size, value);
+        case 12:
+            return setFromSlot<Element, 12>(record, word, size, value);
+        case 13:
+            return setFromSlot<Element, 13>(record, word, size, value);
+        case 14:
+            return setFromSlot<Element, 14>(record, word, size, value);
+        default:
+            return setFromSlot<Element, 15>(record, word, size, value);
+    }
+}
+
+// Applies each attribute of the tag to `record`, in the order they stand, as `Element` reads it.
+template <ElementKind Element, class Record>
+void applyAll(Record& record, const AttributeList& attributes) {
     const std::size_t count = std::min(attributes.count, kMaxAttributes);
-    for (std::size_t i = 0; i < count; ++i) {
-        const TagAttribute& attribute = attributes.entries[i];
-        apply(attributeCode(attribute.name), attribute.value);
+    for (const TagAttribute& attribute : std::span(attributes.entries).first(count)) {
+        apply<Element>(record, attribute);
     }
 }
 
 }  // namespace
 
 void fillRoom(Room& room, const AttributeList& attributes) {
-    forEachAttribute(attributes, [&room](KeywordCode code, std::string_view value) {
-        if (code == ATTR_DOORS) {
-            parseDoors(value, room);
-        } else {
-            apply<ELEMENT_ROOM>(room, code, value);
-        }
-    });
+    applyAll<ELEMENT_ROOM>(room, attributes);
 }
 
 void fillCreature(Creature& creature, const AttributeList& attributes) {
-    forEachAttribute(attributes, [&creature](KeywordCode code, std::string_view value) {
-        apply<ELEMENT_CREATURE>(creature, code, value);
-    });
+    applyAll<ELEMENT_CREATURE>(creature, attributes);
 }
 
 void fillItem(Item& item, const AttributeList& attributes) {
-    forEachAttribute(attributes, [&item](KeywordCode code, std::string_view value) {
-        apply<ELEMENT_ITEM>(item, code, value);
-    });
+    applyAll<ELEMENT_ITEM>(item, attributes);
 }
 
 Room createRoom(const AttributeList& attributes, WorldArena* arena) {
@@ -165,13 +192,13 @@ Item createItem(const AttributeList& attributes) {
 
 void fillHero(Hero& hero, const AttributeList& attributes, const RoomIndex& roomsSoFar,
               ItemList& unlinked) {
-    forEachAttribute(attributes, [&](KeywordCode code, std::string_view value) {
-        if (code == ATTR_START) {
-            hero.room = findIndexedRoom(roomsSoFar, value);
-        } else {
-            apply<ELEMENT_HERO>(hero, code, value);
+    applyAll<ELEMENT_HERO>(hero, attributes);
+    const std::size_t count = std::min(attributes.count, kMaxAttributes);
+    for (const TagAttribute& attribute : std::span(attributes.entries).first(count)) {
+        if (readAttributeCode<ELEMENT_HERO>(attribute.name) == ATTR_START) {
+            hero.room = findIndexedRoom(roomsSoFar, attribute.value);
         }
-    });
+    }
     // Items an earlier HERO carried may still be open elements of the file, so they are kept
     // aside, linked nowhere, rather than released while the loader can still reach them.
     unlinked.splice_after(unlinked.before_begin(), hero.inventory);

@@ -15,35 +15,36 @@ namespace vrdol {
 
 inline constexpr std::size_t kLongestTableName = 8;
 
-// Four bytes from `at` as one word in the CPU's byte order: one load when running, the same
-// value byte by byte at compile time.
-constexpr std::uint64_t fourBytes(const char* at) {
+// `Count` (2 or 4) bytes from `at` as one word in the CPU's byte order: one load when running,
+// the same value byte by byte at compile time.
+template <int Count>
+constexpr std::uint64_t bytesAt(const char* at) {
+    static_assert(Count == 2 || Count == 4);
     if (!std::is_constant_evaluated()) {
-        std::uint32_t word = 0;
+        std::conditional_t<Count == 2, std::uint16_t, std::uint32_t> word = 0;
         std::memcpy(&word, at, sizeof word);
         return word;
     }
     static_assert(std::endian::native == std::endian::little ||
                   std::endian::native == std::endian::big);
     std::uint64_t word = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Count; ++i) {
         const std::uint64_t byte = static_cast<unsigned char>(at[i]);
-        word |= std::endian::native == std::endian::little ? byte << (8 * i) : byte << (24 - 8 * i);
+        const int shift = std::endian::native == std::endian::little ? 8 * i : 8 * (Count - 1 - i);
+        word |= byte << shift;
     }
     return word;
 }
 
 // The bytes of a name of 3 to 8 bytes in one word: its first and last four (they overlap when it
-// is shorter than eight), or all three. Two names of one length have the same word only when
-// they are the same bytes.
+// is shorter than eight), or its first and last two when it has three. Two names of one length
+// have the same word only when they are the same bytes.
 constexpr std::uint64_t nameWord(std::string_view name) {
+    const char* const last = name.data() + name.size();
     if (name.size() == 3) {
-        const auto byte = [&name](std::size_t at) {
-            return std::uint64_t{static_cast<unsigned char>(name[at])};
-        };
-        return byte(0) | byte(1) << 8 | byte(2) << 16;
+        return bytesAt<2>(name.data()) | bytesAt<2>(last - 2) << 16;
     }
-    return fourBytes(name.data()) | fourBytes(name.data() + name.size() - 4) << 32;
+    return bytesAt<4>(name.data()) | bytesAt<4>(last - 4) << 32;
 }
 
 // `word` with bit 0x20 of every byte cleared. For a table name, all of whose bytes are A-Z, a
@@ -52,6 +53,11 @@ constexpr std::uint64_t nameWord(std::string_view name) {
 // above, nor any other, folds into A-Z.
 constexpr std::uint64_t foldedWord(std::uint64_t word) {
     return word & 0xDFDF'DFDF'DFDF'DFDFULL;
+}
+
+// True when `name` has a length that a table name can have, so that it has a word.
+constexpr bool hashable(std::string_view name) {
+    return name.size() - 3 <= kLongestTableName - 3;  // the empty name wraps around
 }
 
 // A table of `Slots` (a power of two) slots holding names of 3 to 8 letters A-Z with a code
@@ -72,29 +78,40 @@ struct NameHashTable {
         return static_cast<std::size_t>((word * multiplier) >> kShift);
     }
 
+    // The only slot that can hold the name whose folded word is `word`.
+    constexpr std::size_t slotOf(std::uint64_t word) const { return slotOf(word, multiplier); }
+
+    // True when slot `at` holds the name of `size` bytes whose folded word is `word`.
+    constexpr bool holds(std::size_t at, std::uint64_t word, std::size_t size) const {
+        return slots[at].word == word && slots[at].size == size;
+    }
+
     // The code of the table's name that `name` is in any letter case of a-z, or `otherwise`.
     constexpr std::uint8_t find(std::string_view name, std::uint8_t otherwise) const {
-        if (name.size() < 3 || name.size() > kLongestTableName) {
+        if (!hashable(name)) {
             return otherwise;
         }
         const std::uint64_t word = foldedWord(nameWord(name));
-        const Slot& slot = slots[slotOf(word, multiplier)];
-        return slot.size == name.size() && slot.word == word ? slot.code : otherwise;
+        const std::size_t at = slotOf(word);
+        return holds(at, word, name.size()) ? slots[at].code : otherwise;
     }
 };
 
 struct HashedName {
-    std::string_view text;  // 3 to 8 letters A-Z
+    std::string_view text;  // 3 to 8 letters A-Z, or none: the entry is left out
     std::uint8_t code;
 };
 
 // The table of `names`, with the first multiplier of a fixed sequence that gives every name a
 // slot of its own. A name that is not 3 to 8 letters A-Z, or a set that no multiplier tried
-// separates, stops the build.
+// separates, stops the build; entries without a name are passed over.
 template <std::size_t Slots, std::size_t N>
 consteval NameHashTable<Slots> makeNameHashTable(const std::array<HashedName, N>& names) {
     static_assert((Slots & (Slots - 1)) == 0 && N <= Slots);
     for (const HashedName& name : names) {
+        if (name.text.empty()) {
+            continue;
+        }
         if (name.text.size() < 3 || name.text.size() > kLongestTableName) {
             throw "a table name has 3 to 8 letters";
         }
@@ -110,6 +127,9 @@ consteval NameHashTable<Slots> makeNameHashTable(const std::array<HashedName, N>
         table.multiplier = multiplier;
         bool separated = true;
         for (const HashedName& name : names) {
+            if (name.text.empty()) {
+                continue;
+            }
             const std::uint64_t word = nameWord(name.text);
             auto& slot = table.slots[NameHashTable<Slots>::slotOf(word, multiplier)];
             if (slot.size != 0) {

@@ -53,4 +53,8 @@ WorldNumber readAnyWorldNumber(std::string_view value) {
     return {true, negative ? -magnitude : magnitude};
 }
 
+std::int16_t toNumberOutOfLine(std::string_view value) {
+    return toNumber(value);
+}
+
 }  // namespace vrdol

@@ -17,34 +17,40 @@ struct WorldNumber {
 // The number of `value` by that syntax, read in full: readWorldNumber gives the same.
 WorldNumber readAnyWorldNumber(std::string_view value);
 
+// The value of the decimal digit `c`, or a number above 9 when `c` is no digit.
+constexpr std::uint32_t digitOf(char c) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+}
+
+// The number of `value` when it is one or two decimal digits and nothing else, as most values
+// are, or -1: a number that fits every field as it stands.
+constexpr std::int32_t oneOrTwoDigits(std::string_view value) {
+    if (value.size() == 1) {
+        return digitOf(value[0]) <= 9 ? static_cast<std::int32_t>(digitOf(value[0])) : -1;
+    }
+    if (value.size() == 2 && digitOf(value[0]) <= 9 && digitOf(value[1]) <= 9) {
+        return static_cast<std::int32_t>(digitOf(value[0]) * 10 + digitOf(value[1]));
+    }
+    return -1;
+}
+
 // The number of `value` when it is what world files mostly hold, 1 to 5 decimal digits and
 // nothing else, or -1. Inline, as the shortcut of the loader's numbers.
 constexpr std::int32_t shortDecimal(std::string_view value) {
-    const auto digit = [&value](std::size_t at) {
-        return static_cast<std::int32_t>(static_cast<unsigned char>(value[at])) - '0';
-    };
-    const auto isDigit = [](std::int32_t d) { return static_cast<std::uint32_t>(d) <= 9; };
-    // One or two digits, most values, straight through; three to five in a loop.
-    switch (value.size()) {
-        case 1:
-            return isDigit(digit(0)) ? digit(0) : -1;
-        case 2:
-            return isDigit(digit(0)) && isDigit(digit(1)) ? digit(0) * 10 + digit(1) : -1;
-        case 3:
-        case 4:
-        case 5: {
-            std::int32_t number = 0;
-            for (std::size_t at = 0; at < value.size(); ++at) {
-                if (!isDigit(digit(at))) {
-                    return -1;
-                }
-                number = number * 10 + digit(at);
-            }
-            return number;
-        }
-        default:
-            return -1;
+    if (value.size() <= 2) {
+        return oneOrTwoDigits(value);
     }
+    if (value.size() > 5) {
+        return -1;
+    }
+    std::int32_t number = 0;
+    for (const char c : value) {
+        if (digitOf(c) > 9) {
+            return -1;
+        }
+        number = number * 10 + static_cast<std::int32_t>(digitOf(c));
+    }
+    return number;
 }
 
 inline WorldNumber readWorldNumber(std::string_view value) {
@@ -59,5 +65,9 @@ inline std::int16_t toNumber(std::string_view value) {
     const std::int64_t number = decimal >= 0 ? decimal : readAnyWorldNumber(value).value;
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(number, INT16_MIN, INT16_MAX));
 }
+
+// The same as toNumber, out of line: for the loader, which settles the one- and two-digit
+// values itself and keeps the rest of the reading out of its loop.
+std::int16_t toNumberOutOfLine(std::string_view value);
 
 }  // namespace vrdol
