@@ -93,22 +93,22 @@ inline ElementKind elementKind(std::string_view name) {
     constexpr std::uint64_t hero = nameWord("HERO");
     constexpr std::uint64_t world = nameWord("WORLD");
     constexpr std::uint64_t creature = nameWord("CREATURE");
-    switch (name.size()) {
-        case 4: {
-            const std::uint64_t word = foldedWord(nameWord(name));
-            return word == item   ? ELEMENT_ITEM
-                   : word == desc ? ELEMENT_DESC
-                   : word == room ? ELEMENT_ROOM
-                   : word == hero ? ELEMENT_HERO
-                                  : ELEMENT_UNKNOWN;
-        }
-        case 5:
-            return foldedWord(nameWord(name)) == world ? ELEMENT_WORLD : ELEMENT_UNKNOWN;
-        case 8:
-            return foldedWord(nameWord(name)) == creature ? ELEMENT_CREATURE : ELEMENT_UNKNOWN;
-        default:
-            return ELEMENT_UNKNOWN;
+    // Four bytes first: ITEM, DESC and ROOM are most tags of a world.
+    if (name.size() == 4) {
+        const std::uint64_t word = foldedWord(nameWord(name));
+        return word == item   ? ELEMENT_ITEM
+               : word == desc ? ELEMENT_DESC
+               : word == room ? ELEMENT_ROOM
+               : word == hero ? ELEMENT_HERO
+                              : ELEMENT_UNKNOWN;
     }
+    if (name.size() == 8) {
+        return foldedWord(nameWord(name)) == creature ? ELEMENT_CREATURE : ELEMENT_UNKNOWN;
+    }
+    if (name.size() == 5) {
+        return foldedWord(nameWord(name)) == world ? ELEMENT_WORLD : ELEMENT_UNKNOWN;
+    }
+    return ELEMENT_UNKNOWN;
 }
 
 // How an element reads an attribute's value.

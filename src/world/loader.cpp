@@ -16,19 +16,21 @@ namespace vrdol {
 namespace {
 
 enum class ContextKind : std::uint8_t {
-    ROOM = 0,
-    CREATURE = 1,
-    ITEM = 2,
-    HERO = 3,
+    NONE = 0,  // no element is open
+    ROOM = 1,
+    CREATURE = 2,
+    ITEM = 3,
+    HERO = 4,
 };
 
-// One open element of the file; the references own nothing.
+// One open element of the file, or none at the bottom of the stack; the references own nothing.
 struct LoadContext {
-    ContextKind kind = ContextKind::ROOM;
-    Room* room = nullptr;
+    ContextKind kind = ContextKind::NONE;
+    bool selfClosed = false;    // a HERO written <HERO .../>: no closing tag will end it
+    ItemList* items = nullptr;  // the list an ITEM inside it goes to
+    Room* room = nullptr;       // the element itself, by its kind
     Creature* creature = nullptr;
     Item* item = nullptr;
-    bool selfClosed = false;  // a HERO written <HERO .../>: no closing tag will end it
 };
 
 struct Loading {
@@ -37,7 +39,9 @@ struct Loading {
     RoomList& rooms;
     Hero& hero;
     const LoadOptions& options;
-    std::vector<LoadContext> stack;  // back() is the innermost open element
+    const bool observed;  // options.observer is to be told of every event
+    // back() is the innermost open element; front() stands for none, below every element.
+    std::vector<LoadContext> stack;
     RoomIndex roomsSoFar;
     std::vector<Door*> doors;  // of every room, in file order
     // Records that no list takes (an item inside an item, a creature outside a room): kept
@@ -47,16 +51,12 @@ struct Loading {
     LoadCounts counts;
 };
 
-const LoadContext* top(const Loading& loading) {
-    return loading.stack.empty() ? nullptr : &loading.stack.back();
-}
-
 // Tells the observer, when there is one, of `event` at `tag` and the records it concerns; the
 // note is made only then, so that a load for play pays one test.
 void tell(const Loading& loading, LoadEvent event, const Tag& tag, const Room* room = nullptr,
           const Creature* creature = nullptr, const Item* item = nullptr,
           const Item* outer = nullptr) {
-    if (loading.options.observer) {
+    if (loading.observed) {
         loading.options.observer(LoadNote{event, &tag, room, creature, item, outer});
     }
 }
@@ -70,20 +70,21 @@ void readRoom(Loading& loading, const Tag& tag) {
         loading.doors.push_back(&door);
     }
     if (tag.kind == TagKind::OPEN) {
-        loading.stack.push_back({ContextKind::ROOM, &room, nullptr, nullptr});
+        loading.stack.push_back({ContextKind::ROOM, false, &room.items, &room, nullptr, nullptr});
     }
     ++loading.counts.rooms;
     tell(loading, LoadEvent::ROOM, tag, &room);
 }
 
 void readCreature(Loading& loading, const Tag& tag) {
-    const LoadContext* context = top(loading);
-    const bool inRoom = context != nullptr && context->kind == ContextKind::ROOM;
-    CreatureList& list = inRoom ? context->room->creatures : loading.unlinkedCreatures;
+    const LoadContext& context = loading.stack.back();
+    const bool inRoom = context.kind == ContextKind::ROOM;
+    CreatureList& list = inRoom ? context.room->creatures : loading.unlinkedCreatures;
     Creature& creature = list.emplace_front(RecordAllocator<Creature>(&loading.arena));
     fillCreature(creature, tag.attributes);
     if (tag.kind == TagKind::OPEN) {
-        loading.stack.push_back({ContextKind::CREATURE, nullptr, &creature, nullptr});
+        loading.stack.push_back(
+            {ContextKind::CREATURE, false, &creature.loot, nullptr, &creature, nullptr});
     }
     ++loading.counts.creatures;
     tell(loading, LoadEvent::CREATURE, tag, nullptr, &creature);
@@ -92,72 +93,55 @@ void readCreature(Loading& loading, const Tag& tag) {
     }
 }
 
-ItemList& itemListOf(Loading& loading, const LoadContext* context) {
-    if (context == nullptr) {
-        return loading.unlinkedItems;
-    }
-    switch (context->kind) {
-        case ContextKind::ROOM:
-            return context->room->items;
-        case ContextKind::CREATURE:
-            return context->creature->loot;
-        case ContextKind::HERO:
-            return loading.hero.inventory;
-        case ContextKind::ITEM:
-            break;
-    }
-    return loading.unlinkedItems;
-}
-
 // Tells the observer of an ITEM or DESC that went somewhere its author may not have meant.
-void tellPlacement(const Loading& loading, const Tag& tag, const LoadContext* context,
+void tellPlacement(const Loading& loading, const Tag& tag, const LoadContext& context,
                    LoadEvent outside, const Item* item) {
-    if (!loading.options.observer) {
-        return;
-    }
-    if (context == nullptr) {
+    if (context.kind == ContextKind::NONE) {
         tell(loading, outside, tag, nullptr, nullptr, item);
-    } else if (context->kind == ContextKind::ITEM && item != nullptr) {
-        tell(loading, LoadEvent::ITEM_IN_ITEM, tag, nullptr, nullptr, item, context->item);
-    } else if (context->kind == ContextKind::HERO && context->selfClosed) {
+    } else if (context.kind == ContextKind::ITEM && item != nullptr) {
+        tell(loading, LoadEvent::ITEM_IN_ITEM, tag, nullptr, nullptr, item, context.item);
+    } else if (context.kind == ContextKind::HERO && context.selfClosed) {
         tell(loading, LoadEvent::AFTER_SELF_CLOSED_HERO, tag, nullptr, nullptr, item);
     }
 }
 
 void readItem(Loading& loading, const Tag& tag) {
     ++loading.counts.items;
-    const LoadContext* context = top(loading);
-    Item& linked = itemListOf(loading, context).emplace_front();
+    const LoadContext& context = loading.stack.back();
+    Item& linked = context.items->emplace_front();
     fillItem(linked, tag.attributes);
-    tell(loading, LoadEvent::ITEM, tag, nullptr, nullptr, &linked);
-    tellPlacement(loading, tag, context, LoadEvent::ITEM_OUTSIDE, &linked);
+    if (loading.observed) {
+        tell(loading, LoadEvent::ITEM, tag, nullptr, nullptr, &linked);
+        tellPlacement(loading, tag, context, LoadEvent::ITEM_OUTSIDE, &linked);
+    }
     if (tag.kind == TagKind::OPEN) {
-        loading.stack.push_back({ContextKind::ITEM, nullptr, nullptr, &linked});
+        // An item inside an item goes to no list: it is kept with the unlinked ones.
+        loading.stack.push_back(
+            {ContextKind::ITEM, false, &loading.unlinkedItems, nullptr, nullptr, &linked});
     }
 }
 
 void readHero(Loading& loading, const Tag& tag) {
     indexQueuedRooms(loading.roomsSoFar);
     fillHero(loading.hero, tag.attributes, loading.roomsSoFar, loading.unlinkedItems);
-    loading.stack.push_back(
-        {ContextKind::HERO, nullptr, nullptr, nullptr, tag.kind == TagKind::EMPTY});
+    loading.stack.push_back({ContextKind::HERO, tag.kind == TagKind::EMPTY, &loading.hero.inventory,
+                             nullptr, nullptr, nullptr});
     tell(loading, LoadEvent::HERO, tag);
 }
 
 // Makes `desc` the description of the innermost open element, if one is open.
-void describe(Loading& loading, const LoadContext* context, std::string_view desc) {
-    if (context == nullptr) {
-        return;
-    }
-    switch (context->kind) {
+void describe(Loading& loading, const LoadContext& context, std::string_view desc) {
+    switch (context.kind) {
+        case ContextKind::NONE:
+            break;
         case ContextKind::ROOM:
-            context->room->desc = desc;
+            context.room->desc = desc;
             break;
         case ContextKind::CREATURE:
-            context->creature->desc = desc;
+            context.creature->desc = desc;
             break;
         case ContextKind::ITEM:
-            context->item->desc = desc;
+            context.item->desc = desc;
             break;
         case ContextKind::HERO:
             loading.hero.desc = desc;
@@ -167,12 +151,14 @@ void describe(Loading& loading, const LoadContext* context, std::string_view des
 
 void readDesc(Loading& loading, const Tag& tag) {
     ++loading.counts.descriptions;
-    const LoadContext* context = top(loading);
+    const LoadContext& context = loading.stack.back();
     if (tag.attributes.count > 0) {
         describe(loading, context, tag.attributes.entries[0].value);  // whatever its name
     }
-    tell(loading, LoadEvent::DESC, tag);
-    tellPlacement(loading, tag, context, LoadEvent::DESC_OUTSIDE, nullptr);
+    if (loading.observed) {
+        tell(loading, LoadEvent::DESC, tag);
+        tellPlacement(loading, tag, context, LoadEvent::DESC_OUTSIDE, nullptr);
+    }
 }
 
 // Makes the values of the tag's attributes live as long as the world: a value the reader
@@ -220,7 +206,7 @@ void readClosingTag(Loading& loading, const Tag& tag) {
     if (elementKind(tag.name) == ELEMENT_WORLD) {
         return;
     }
-    if (loading.stack.empty()) {
+    if (loading.stack.size() == 1) {
         tell(loading, LoadEvent::CLOSE_NOTHING_OPEN, tag);
         return;
     }
@@ -249,8 +235,19 @@ LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& h
     arena.release();
     useArena(arena, rooms, hero);
     const RecordAllocator<Item> items(&arena);
-    Loading loading{
-        file, arena, rooms, hero, options, {}, {}, {}, ItemList(items), CreatureList(items), {}};
+    Loading loading{file,
+                    arena,
+                    rooms,
+                    hero,
+                    options,
+                    static_cast<bool>(options.observer),
+                    {},
+                    {},
+                    {},
+                    ItemList(items),
+                    CreatureList(items),
+                    {}};
+    loading.stack.push_back({ContextKind::NONE, false, &loading.unlinkedItems});
     Tag tag;
     while (readTag(file, tag)) {
         if (tag.kind == TagKind::CLOSE) {
