@@ -286,13 +286,13 @@ const char* readCommonAttributes(Input input, const char* at, AttributeList& lis
     while (n < kMaxAttributes && at < lastStart && *at == ' ' && !isA(at[1], NO_ATTRIBUTE)) {
         const char* start = at + 1;
         const __m128i bytes = load16(start);
-        // The search for "=" starts after the first character, so a first "=" stays in the
-        // name; bit 15 stands for no "=" in the first 15 bytes.
-        const unsigned name = lowestBit((stopBits<'='>(bytes) & ~1u) | 1u << 15);
+        // The name ends at the first "=" after its first character (so a first "=" stays in
+        // it), which must come before any CR; bit 15 stands for neither among 15 bytes.
+        const unsigned equals = stopBits<'='>(bytes);
         const unsigned quotes = stopBits<'"'>(bytes);
         const unsigned lineEnds = stopBits<'\r'>(bytes);
-        if (name > 14 || ((quotes >> (name + 1)) & 1u) == 0 ||
-            lowestBit(lineEnds | 1u << 16) <= name + 1) {
+        const unsigned name = lowestBit(((equals | lineEnds) & ~1u) | 1u << 15);
+        if (name > 14 || ((equals >> name) & 1u) == 0 || ((quotes >> (name + 1)) & 1u) == 0) {
             break;
         }
         TagAttribute& entry = list.entries[n];
@@ -329,8 +329,8 @@ const char* readAttributes(Input input, const char* at, AttributeList& list, Tag
     for (;;) {
 #if defined(__SSE2__)
         at = readCommonAttributes(input, at, list, scratch);
-        if (at == nullptr) {
-            return nullptr;
+        if (at == nullptr || (at != input.end && (*at == '/' || *at == '>'))) {
+            return at;
         }
 #endif
         // Whitespace and line ends between attributes are passed alike.
@@ -419,19 +419,27 @@ const char* readNameInSight(__m128i bytes, const char* first, Tag& tag) {
 #endif
 
 // Reads the rest of a tag whose first character after "<", a letter, digit or "/", stands at
-// `first`, and returns the place after it; null at the end of input, or at a malformed
-// self-closing tag.
-const char* readTagFrom(DataFile& file, Input input, const char* first, Tag& tag) {
+// `first`, and returns the place after it, with `ahead` the first "<" after the tag's "<" when
+// one was looked for ahead of the tag's end: it is the next tag's "<" when it stands after that
+// end. Null at the end of input, or at a malformed self-closing tag.
+const char* readTagFrom(DataFile& file, Input input, const char* first, Tag& tag,
+                        const char*& ahead) {
     const char* nameEnd = nullptr;
 #if defined(__SSE2__)
     if (input.end - first > 16) {
-        nameEnd = readNameInSight(load16(first), first, tag);
+        const __m128i bytes = load16(first);
+        nameEnd = readNameInSight(bytes, first, tag);
         if (nameEnd != nullptr && *first == '/') {
+            // A closing tag is short: the next "<" mostly stands in the same bytes.
+            const unsigned later = stopBits<'<'>(bytes) & (~1u << (nameEnd - first));
+            ahead = later != 0 ? first + lowestBit(later) : nullptr;
             tag.kind = TagKind::CLOSE;
             return nameEnd + 1;
         }
     }
 #endif
+    // Looked for from the tag's start, so that the next call need not wait for this tag's end.
+    ahead = findAhead<'<'>(first, input.end);
     if (nameEnd == nullptr) {
         if (*first == '/') {
             const char* after = readClosingName(input, first + 1, tag, file.scratch.name);
@@ -464,11 +472,8 @@ bool readTag(DataFile& file, Tag& tag) {
         file.at = file.input.size();
         return false;
     }
-    // The first "<" after the tag's start, looked for ahead of the tag's end: it is the next
-    // tag's "<" whenever it stands after that end, and the next call then need not wait for
-    // this one's end to look for it.
-    const char* next = findAhead<'<'>(first, input.end);
-    const char* after = readTagFrom(file, input, first, tag);
+    const char* next = nullptr;
+    const char* after = readTagFrom(file, input, first, tag, next);
     if (after != nullptr) {
         file.at = input.offsetOf(after);
         file.tagAhead = next != nullptr && next >= after ? input.offsetOf(next) : kNoTagAhead;

@@ -216,6 +216,7 @@ TEST(TagReader, TakesTheTagFoundAheadOnlyAfterTheTagsEnd) {
          "<A B=\"<C>\">x<D>" + far,
          {"open [A] [B]=[<C>]", "open [D] text[x]", "end"}},
         {"< inside a name", "<A<B C=\"1\"/><D>" + far, {"empty [A<B] [C]=[1]", "open [D]", "end"}},
+        {"< inside a closing name", "</A<B><C>" + far, {"close [A<B]", "open [C]", "end"}},
         {"< passed over after the tag", "<A>< x<B>" + far, {"open [A]", "open [B] text[x]", "end"}},
         {"next tag at the end of the reach",
          "<A>" + near + "<B>" + far,
