@@ -40,22 +40,31 @@ struct FileCloser {
     void operator()(std::FILE* handle) const { std::fclose(handle); }
 };
 
-// Makes room in `bytes` for at least `wanted` bytes, keeping those it holds.
+// Makes room in `bytes` for at least `wanted` bytes, keeping those it holds. Room of a large
+// page or more is taken in large pages, so a huge file faults its buffer in 2 MiB at a time as
+// it is read, instead of 4 KiB.
 void reserveBytes(FileBytes& bytes, std::size_t wanted) {
     if (wanted <= bytes.capacity) {
         return;
     }
-    const std::size_t capacity = std::max(wanted, bytes.capacity * 2);
-#if defined(__cpp_lib_smart_ptr_for_overwrite)
-    std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity);
-#else
-    std::unique_ptr<char[]> grown = std::make_unique<char[]>(capacity);  // zeroed: a bit slower
-#endif
-    if (bytes.size > 0) {
-        std::memcpy(grown.get(), bytes.bytes.get(), bytes.size);
+    std::size_t capacity = std::max(wanted, bytes.capacity * 2);
+    FileBytes grown;
+    // Not zeroed: only the bytes read are ever looked at.
+    if (capacity >= kLargePage) {
+        capacity = wholeLargePages(capacity);
+        grown.largeBytes =
+            LargePages(static_cast<std::byte*>(takeLargePages(capacity)), {capacity});
+        grown.bytes = reinterpret_cast<char*>(grown.largeBytes.get());
+    } else {
+        grown.heapBytes.reset(new char[capacity]);
+        grown.bytes = grown.heapBytes.get();
     }
-    bytes.bytes = std::move(grown);
-    bytes.capacity = capacity;
+    if (bytes.size > 0) {
+        std::memcpy(grown.bytes, bytes.bytes, bytes.size);
+    }
+    grown.size = bytes.size;
+    grown.capacity = capacity;
+    bytes = std::move(grown);
 }
 
 // Reads the whole file at `path` into `bytes`; false when it does not open. `failed` tells
@@ -71,7 +80,7 @@ bool readWholeFile(const std::filesystem::path& path, FileBytes& bytes, bool& fa
     reserveBytes(bytes, (error ? 0 : static_cast<std::size_t>(expected)) + 1);
     for (;;) {
         const std::size_t room = bytes.capacity - bytes.size;
-        const std::size_t got = std::fread(bytes.bytes.get() + bytes.size, 1, room, handle.get());
+        const std::size_t got = std::fread(bytes.bytes + bytes.size, 1, room, handle.get());
         bytes.size += got;
         if (got < room) {
             break;
@@ -137,8 +146,7 @@ void openDataStream(DataFile& file, std::istream& in) {
     file.owned = {};
     for (;;) {
         reserveBytes(file.owned, file.owned.size + kReadBlockSize);
-        in.read(file.owned.bytes.get() + file.owned.size,
-                static_cast<std::streamsize>(kReadBlockSize));
+        in.read(file.owned.bytes + file.owned.size, static_cast<std::streamsize>(kReadBlockSize));
         if (in.gcount() <= 0) {
             break;
         }

@@ -15,7 +15,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/page_advice.h"
 
 namespace vrdol {
 
@@ -43,13 +46,26 @@ struct TagScratch {
 };
 
 // Bytes read whole from a file or a stream. Moving them leaves them where they are, so whoever
-// takes them over keeps every view into them valid.
+// takes them over keeps every view into them valid; the bytes moved from are left empty.
 struct FileBytes {
-    std::unique_ptr<char[]> bytes;
+    FileBytes() = default;
+    FileBytes(FileBytes&& other) noexcept { *this = std::move(other); }
+    FileBytes& operator=(FileBytes&& other) noexcept {
+        heapBytes = std::move(other.heapBytes);
+        largeBytes = std::move(other.largeBytes);
+        bytes = std::exchange(other.bytes, nullptr);
+        size = std::exchange(other.size, 0);
+        capacity = std::exchange(other.capacity, 0);
+        return *this;
+    }
+
+    std::unique_ptr<char[]> heapBytes;  // holds them when they are fewer than a large page
+    LargePages largeBytes;              // holds them when they are more: a huge file
+    char* bytes = nullptr;              // where they are, in one of the two
     std::size_t size = 0;
     std::size_t capacity = 0;
 
-    std::string_view view() const { return {bytes.get(), size}; }
+    std::string_view view() const { return {bytes, size}; }
     bool empty() const { return size == 0; }
 };
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_advice.h"
+
 namespace vrdol {
 namespace {
 
@@ -509,6 +511,34 @@ TEST(TagReader, OpensWorldFilesAndRefusesWhatIsNoFile) {
         EXPECT_FALSE(openDataFile(file, c.path)) << c.what;
         EXPECT_TRUE(file.moreInput) << c.what;
         EXPECT_FALSE(readTag(file, tag)) << c.what;
+    }
+}
+
+// A file or stream of more than a large page is held in large pages: read whole across their
+// edges and up to the first end mark, also when a stream outgrows a buffer of the heap.
+TEST(TagReader, ReadsInputsOfManyLargePagesWhole) {
+    TempFolder folder;
+    for (const std::size_t padding : {std::size_t{0}, kLargePage - 20, 3 * kLargePage + 5}) {
+        const std::string before = "<WORLD>" + std::string(padding, ' ') + "<ROOM>";
+        const std::string bytes = before + '\x1a' + "<HERO/>";
+        const std::string path = folder.write("huge.xml", bytes);
+        for (const bool fromFile : {true, false}) {
+            DataFile file;
+            std::istringstream stream(bytes);
+            if (fromFile) {
+                ASSERT_TRUE(openDataFile(file, path));
+            } else {
+                openDataStream(file, stream);
+            }
+            const std::string what = std::to_string(padding) + (fromFile ? " file" : " stream");
+            EXPECT_EQ(file.input, before) << what;
+            Tag tag;
+            ASSERT_TRUE(readTag(file, tag)) << what;
+            EXPECT_EQ(tag.name, "WORLD") << what;
+            ASSERT_TRUE(readTag(file, tag)) << what;
+            EXPECT_EQ(tag.name, "ROOM") << what;
+            EXPECT_FALSE(readTag(file, tag)) << what;
+        }
     }
 }
 
