@@ -79,5 +79,26 @@ TEST(KeptBlocks, ABlockBeyondTheBoundIsGivenBackAtOnce) {
     EXPECT_EQ(keptWorldBytes(), 0u);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VRDOL_TEST_POISONED_BLOCKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VRDOL_TEST_POISONED_BLOCKS 1
+#endif
+#endif
+
+#if defined(VRDOL_TEST_POISONED_BLOCKS)
+// A record read once its world is released is caught, though its block stays mapped.
+TEST(KeptBlocksDeathTest, AReleasedWorldsRecordCannotBeReadWhileItsBlockIsKept) {
+    dropKeptWorldBlocks();
+    WorldArena arena;
+    auto* record = static_cast<volatile unsigned char*>(arena.allocate(3 * kMiB, 8));
+    record[0] = 1;
+    arena.release();
+    EXPECT_DEATH(record[0] = 2, "use-after-poison");
+    dropKeptWorldBlocks();
+}
+#endif
+
 }  // namespace
 }  // namespace vrdol
