@@ -51,6 +51,34 @@ TEST(ParseDoors, SplitsAtRunsOfSpacesOnly) {
     }
 }
 
+// Names of every length from none to well past two machine words, at every place a name can
+// stand in a value and after runs of spaces of every length: each door holds its name and the
+// hash a room of that name is filed under, however the value was split.
+TEST(ParseDoors, EveryNameIsSplitAndHashedAsARoomNameIs) {
+    const std::string bytes = "aZ_\xe9{`@q0Kz[\x7f~Mm";
+    for (std::size_t size = 1; size <= 40; ++size) {
+        std::string name;
+        for (std::size_t i = 0; i < size; ++i) {
+            name += bytes[(i * 7 + size) % bytes.size()];
+        }
+        for (const std::size_t before : {0u, 1u, 5u, 15u, 16u, 17u, 31u}) {
+            for (const std::size_t spaces : {1u, 2u, 14u, 16u, 17u}) {
+                const std::string value = std::string(before, 'w') + std::string(spaces, ' ') +
+                                          name + std::string(spaces, ' ') + name;
+                Room room;
+                parseDoors(value, room);
+                const Names expected = before == 0 ? Names{"", name, name}
+                                                   : Names{std::string(before, 'w'), name, name};
+                ASSERT_EQ(doorNames(room), expected) << size << " " << before << " " << spaces;
+                for (const Door& door : room.doors) {
+                    ASSERT_EQ(door.hash, roomNameHash(door.name))
+                        << size << " " << before << " " << spaces;
+                }
+            }
+        }
+    }
+}
+
 TEST(ParseDoors, ALaterValueReplacesTheDoors) {
     Room room;
     parseDoors("a b c", room);
