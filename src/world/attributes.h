@@ -73,6 +73,12 @@ inline KeywordCode attributeCode(std::string_view name) {
     return kAttributeSlots.find(name, KEYWORD_UNKNOWN);
 }
 
+// True when `name` is the attribute NAME in any letter case of a-z: attributeCode(name) ==
+// ATTR_NAME, in one compare of its word.
+inline bool isNameAttribute(std::string_view name) {
+    return name.size() == 4 && (bytesAt<4>(name.data()) & 0xDFDF'DFDFU) == bytesAt<4>("NAME");
+}
+
 // The elements of the world file.
 enum ElementKind : std::uint8_t {
     ELEMENT_ROOM,
@@ -87,25 +93,21 @@ enum ElementKind : std::uint8_t {
 // The element named `name` in any letter case of a-z, matched in place by one word of its
 // bytes, the most frequent names first.
 inline ElementKind elementKind(std::string_view name) {
-    constexpr std::uint64_t item = nameWord("ITEM");
-    constexpr std::uint64_t desc = nameWord("DESC");
-    constexpr std::uint64_t room = nameWord("ROOM");
-    constexpr std::uint64_t hero = nameWord("HERO");
-    constexpr std::uint64_t world = nameWord("WORLD");
-    constexpr std::uint64_t creature = nameWord("CREATURE");
-    // Four bytes first: ITEM, DESC and ROOM are most tags of a world.
+    // Four bytes first, in one 32-bit word: ITEM, DESC and ROOM are most tags of a world.
     if (name.size() == 4) {
-        const std::uint64_t word = foldedWord(nameWord(name));
-        return word == item   ? ELEMENT_ITEM
-               : word == desc ? ELEMENT_DESC
-               : word == room ? ELEMENT_ROOM
-               : word == hero ? ELEMENT_HERO
-                              : ELEMENT_UNKNOWN;
+        const std::uint64_t word = bytesAt<4>(name.data()) & 0xDFDF'DFDFU;  // folded
+        return word == bytesAt<4>("ITEM")   ? ELEMENT_ITEM
+               : word == bytesAt<4>("DESC") ? ELEMENT_DESC
+               : word == bytesAt<4>("ROOM") ? ELEMENT_ROOM
+               : word == bytesAt<4>("HERO") ? ELEMENT_HERO
+                                            : ELEMENT_UNKNOWN;
     }
     if (name.size() == 8) {
+        constexpr std::uint64_t creature = nameWord("CREATURE");
         return foldedWord(nameWord(name)) == creature ? ELEMENT_CREATURE : ELEMENT_UNKNOWN;
     }
     if (name.size() == 5) {
+        constexpr std::uint64_t world = nameWord("WORLD");
         return foldedWord(nameWord(name)) == world ? ELEMENT_WORLD : ELEMENT_UNKNOWN;
     }
     return ELEMENT_UNKNOWN;

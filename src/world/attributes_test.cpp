@@ -104,6 +104,7 @@ TEST(NameMatch, EveryNameOneByteAwayAnswersAsTheUpperCasedLookup) {
             << name;
         ASSERT_EQ(readAttributeCode<ELEMENT_ITEM>(name), readBy(ELEMENT_ITEM, code)) << name;
         ASSERT_EQ(readAttributeCode<ELEMENT_HERO>(name), readBy(ELEMENT_HERO, code)) << name;
+        ASSERT_EQ(isNameAttribute(name), code == ATTR_NAME) << name;
     }
 }
 

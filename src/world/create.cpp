@@ -153,7 +153,14 @@ void apply(Record& record, const TagAttribute& attribute) {
 template <ElementKind Element, class Record>
 void applyAll(Record& record, const AttributeList& attributes) {
     const std::size_t count = std::min(attributes.count, kMaxAttributes);
-    for (const TagAttribute& attribute : std::span(attributes.entries).first(count)) {
+    std::span<const TagAttribute> rest = std::span(attributes.entries).first(count);
+    // Nearly every tag names its element first: that name is taken without the table.
+    static_assert(attributeUse(Element, ATTR_NAME) == USE_TEXT);
+    if (!rest.empty() && isNameAttribute(rest.front().name)) {
+        record.name = rest.front().value;
+        rest = rest.subspan(1);
+    }
+    for (const TagAttribute& attribute : rest) {
         apply<Element>(record, attribute);
     }
 }

@@ -26,9 +26,10 @@ enum class ContextKind : std::uint8_t {
 // One open element of the file, or none at the bottom of the stack; the references own nothing.
 struct LoadContext {
     ContextKind kind = ContextKind::NONE;
-    bool selfClosed = false;    // a HERO written <HERO .../>: no closing tag will end it
-    ItemList* items = nullptr;  // the list an ITEM inside it goes to
-    Room* room = nullptr;       // the element itself, by its kind
+    bool selfClosed = false;           // a HERO written <HERO .../>: no closing tag will end it
+    ItemList* items = nullptr;         // the list an ITEM inside it goes to
+    std::string_view* desc = nullptr;  // what a DESC inside it sets, but the hero's
+    Room* room = nullptr;              // the element itself, by its kind
     Creature* creature = nullptr;
     Item* item = nullptr;
 };
@@ -56,7 +57,7 @@ struct Loading {
 void tell(const Loading& loading, LoadEvent event, const Tag& tag, const Room* room = nullptr,
           const Creature* creature = nullptr, const Item* item = nullptr,
           const Item* outer = nullptr) {
-    if (loading.observed) {
+    if (loading.observed) [[unlikely]] {
         loading.options.observer(LoadNote{event, &tag, room, creature, item, outer});
     }
 }
@@ -70,7 +71,8 @@ void readRoom(Loading& loading, const Tag& tag) {
         loading.doors.push_back(&door);
     }
     if (tag.kind == TagKind::OPEN) {
-        loading.stack.push_back({ContextKind::ROOM, false, &room.items, &room, nullptr, nullptr});
+        loading.stack.push_back(
+            {ContextKind::ROOM, false, &room.items, &room.desc, &room, nullptr, nullptr});
     }
     ++loading.counts.rooms;
     tell(loading, LoadEvent::ROOM, tag, &room);
@@ -83,8 +85,8 @@ void readCreature(Loading& loading, const Tag& tag) {
     Creature& creature = list.emplace_front(RecordAllocator<Creature>(&loading.arena));
     fillCreature(creature, tag.attributes);
     if (tag.kind == TagKind::OPEN) {
-        loading.stack.push_back(
-            {ContextKind::CREATURE, false, &creature.loot, nullptr, &creature, nullptr});
+        loading.stack.push_back({ContextKind::CREATURE, false, &creature.loot, &creature.desc,
+                                 nullptr, &creature, nullptr});
     }
     ++loading.counts.creatures;
     tell(loading, LoadEvent::CREATURE, tag, nullptr, &creature);
@@ -116,8 +118,8 @@ void readItem(Loading& loading, const Tag& tag) {
     }
     if (tag.kind == TagKind::OPEN) {
         // An item inside an item goes to no list: it is kept with the unlinked ones.
-        loading.stack.push_back(
-            {ContextKind::ITEM, false, &loading.unlinkedItems, nullptr, nullptr, &linked});
+        loading.stack.push_back({ContextKind::ITEM, false, &loading.unlinkedItems, &linked.desc,
+                                 nullptr, nullptr, &linked});
     }
 }
 
@@ -125,27 +127,16 @@ void readHero(Loading& loading, const Tag& tag) {
     indexQueuedRooms(loading.roomsSoFar);
     fillHero(loading.hero, tag.attributes, loading.roomsSoFar, loading.unlinkedItems);
     loading.stack.push_back({ContextKind::HERO, tag.kind == TagKind::EMPTY, &loading.hero.inventory,
-                             nullptr, nullptr, nullptr});
+                             nullptr, nullptr, nullptr, nullptr});
     tell(loading, LoadEvent::HERO, tag);
 }
 
 // Makes `desc` the description of the innermost open element, if one is open.
 void describe(Loading& loading, const LoadContext& context, std::string_view desc) {
-    switch (context.kind) {
-        case ContextKind::NONE:
-            break;
-        case ContextKind::ROOM:
-            context.room->desc = desc;
-            break;
-        case ContextKind::CREATURE:
-            context.creature->desc = desc;
-            break;
-        case ContextKind::ITEM:
-            context.item->desc = desc;
-            break;
-        case ContextKind::HERO:
-            loading.hero.desc = desc;
-            break;
+    if (context.desc != nullptr) {
+        *context.desc = desc;
+    } else if (context.kind == ContextKind::HERO) {
+        loading.hero.desc = desc;
     }
 }
 
