@@ -1,112 +1,21 @@
 // The tag reader: one pass over the bytes with a pointer that each tag is read through, each
-// text handed out as a view where it stands. Every scan for the byte that ends a text also
-// stops at a CR, so a text is looked at once; only a text that runs over a line end is
-// scanned again and joined, into the reader's scratch.
+// text handed out as a view where it stands. The common shapes of names and attributes are
+// read from windows of 16 bytes, every other shape by the format's every rule. Every scan for
+// the byte that ends a text also stops at a CR, so a text is looked at once; only a text that
+// runs over a line end is scanned again and joined, into the reader's scratch.
 #include "xml/tag_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <string>
 
 #include "xml/byte_scan.h"
+#include "xml/tag_rules.h"
 
 namespace vrdol {
 namespace {
 
-// The most characters kept of each text. A closing tag's name and an attribute's value keep
-// one less, as their closing ">" or quote takes the last place before it is removed.
-constexpr std::size_t kTextMax = 255;
-constexpr std::size_t kTagNameMax = 255;
-constexpr std::size_t kClosingNameMax = 254;
-constexpr std::size_t kAttributeNameMax = 255;
-constexpr std::size_t kValueMax = 254;
-
-// The classes of bytes the reader tells apart a byte at a time, one bit each.
-enum ByteClass : std::uint8_t {
-    SPACE = 1,         // passed between attributes: tab, LF, CR, space
-    STARTS_TAG = 2,    // may follow "<" in a tag: ASCII letters, digits and "/"
-    ENDS_NAME = 4,     // ends an opening tag's name: tab, LF, space, ">"; or a CR, where it may
-    NO_ATTRIBUTE = 8,  // cannot start an attribute: tab, LF, CR, space, "/", ">"
-};
-
-constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
-    std::array<std::uint8_t, 256> classes{};
-    for (const unsigned char c : {'\t', '\n', '\r', ' '}) {
-        classes[c] |= SPACE | ENDS_NAME | NO_ATTRIBUTE;
-    }
-    classes['>'] |= ENDS_NAME | NO_ATTRIBUTE;
-    classes['/'] |= NO_ATTRIBUTE;
-    for (int c = 0; c < 256; ++c) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-            c == '/') {
-            classes[static_cast<std::size_t>(c)] |= STARTS_TAG;
-        }
-    }
-    return classes;
-}();
-
-bool isA(char c, ByteClass byteClass) {
-    return (kByteClasses[static_cast<unsigned char>(c)] & byteClass) != 0;
-}
-
-// The input one tag is read from: its first byte and the end. Every step of a tag takes the
-// place it starts at and gives the place after what it read, or null at the end of input.
-struct Input {
-    const char* begin;
-    const char* end;
-
-    std::size_t offsetOf(const char* at) const { return static_cast<std::size_t>(at - begin); }
-};
-
-// Steps over the line ends at `at`: a CR, and a LF right after it.
-const char* skipLineEnds(const char* at, const char* end) {
-    while (at < end && *at == '\r') {
-        ++at;
-        if (at < end && *at == '\n') {
-            ++at;
-        }
-    }
-    return at;
-}
-
-// The first `limit` bytes of [from, to), which hold no CR, as a view.
-std::string_view viewOf(const char* from, const char* to, std::size_t limit) {
-    return {from, std::min(static_cast<std::size_t>(to - from), limit)};
-}
-
-// The first `limit` characters of the stream's bytes in [from, to) with their line ends
-// removed: a view when no CR falls among the first `limit` bytes, else joined into `scratch`.
-std::string_view joined(const char* from, const char* to, std::size_t limit, std::string& scratch) {
-    const char* reach = from + std::min(static_cast<std::size_t>(to - from), limit);
-    if (findAny<'\r'>(from, reach) == reach) {
-        return {from, static_cast<std::size_t>(reach - from)};
-    }
-    scratch.clear();
-    for (const char* at = from; at < to && scratch.size() < limit; ++at) {
-        if (*at == '\r') {
-            if (at + 1 < to && at[1] == '\n') {
-                ++at;
-            }
-        } else {
-            scratch += *at;
-        }
-    }
-    return scratch;
-}
-
-// The end of the text from `from` up to the next `Stop`, once the scan for it stopped at `cr`,
-// a CR or the end of input: that `Stop`, with `out` the first `limit` characters joined, or
-// `end` at the end of input.
-template <char Stop>
-const char* joinUpTo(const char* from, const char* cr, const char* end, std::size_t limit,
-                     std::string& scratch, std::string_view& out) {
-    const char* found = findAny<Stop>(cr, end);
-    if (found != end) {
-        out = joined(from, found, limit, scratch);
-    }
-    return found;
-}
+using namespace tag_rules;
 
 // Finds the next "<" from `at` that starts a tag, passing over any other "<" with the
 // character after it, and notes the tag's place and the text before it. Returns the place of
@@ -130,56 +39,6 @@ const char* findTagStart(Input input, const char* at, const char* ahead, Tag& ta
         }
         ++at;
     }
-}
-
-// Reads a closing tag's name from `at` up to the ">" that ends it, and returns the place
-// after that ">".
-const char* readClosingName(Input input, const char* at, Tag& tag, std::string& scratch) {
-    const char* found = findAny<'>', '\r'>(at, input.end);
-    if (found != input.end && *found == '>') {
-        tag.name = viewOf(at, found, kClosingNameMax);
-    } else {
-        found = joinUpTo<'>'>(at, found, input.end, kClosingNameMax, scratch, tag.name);
-        if (found == input.end) {
-            return nullptr;
-        }
-    }
-    return found + 1;
-}
-
-// The end of a tag name that runs over a line end, from the CR at `at`: the whitespace or ">"
-// that ends it, or `end`.
-const char* findNameEndOverLineEnds(const char* at, const char* end) {
-    while (at < end && !(*at == ' ' || *at == '>' || *at == '\n' || *at == '\t')) {
-        // A CR is a line end, and so is a LF right after it: the name runs on over them.
-        if (*at == '\r' && at + 1 < end && at[1] == '\n') {
-            ++at;
-        }
-        ++at;
-    }
-    return at;
-}
-
-// Reads an opening or self-closing tag's name, whose first character stands at `start`, and
-// returns the place of the whitespace or ">" that ends it.
-const char* readName(Input input, const char* start, Tag& tag, std::string& scratch) {
-    const char* at = start + 1;
-    while (at < input.end && !isA(*at, ENDS_NAME)) {
-        ++at;
-    }
-    if (at == input.end) {
-        return nullptr;
-    }
-    if (*at != '\r') {
-        tag.name = viewOf(start, at, kTagNameMax);
-        return at;
-    }
-    at = findNameEndOverLineEnds(at, input.end);
-    if (at == input.end) {
-        return nullptr;
-    }
-    tag.name = joined(start, at, kTagNameMax, scratch);
-    return at;
 }
 
 // Reads an attribute's value from `from`, just after its opening quote, once a scan from
