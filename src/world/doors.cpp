@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <vector>
 
 #include "world/prefetch.h"
 #include "world/room_name.h"
@@ -17,6 +16,11 @@
 namespace vrdol {
 
 namespace {
+
+// What a door keeps of `name` to be found by: its foldedWords, zeros for a longer name.
+NameWords doorWords(std::string_view name) {
+    return name.size() <= kWordedNameBytes ? foldedWords(name) : NameWords{0, 0};
+}
 
 // The first byte at or after `at` in [at, end) that is not a space, or `end`.
 const char* skipSpaces(const char* at, const char* end) {
@@ -38,9 +42,8 @@ __m128i blockAt(const char* at, const char* end) {
     return _mm_set_epi64x(static_cast<long long>(words.high), static_cast<long long>(words.low));
 }
 
-// The hash of the name of `size` bytes, fewer than sixteen, at the start of `block`: its bytes
-// kept, a-z made A-Z, in the words roomNameHash works on.
-std::uint32_t blockNameHash(__m128i block, std::size_t size) {
+// The foldedWords of the name of `size` bytes, fewer than sixteen, at the start of `block`.
+NameWords blockWords(__m128i block, std::size_t size) {
     alignas(16) static constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                             0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                             0xFF, 0xFF, 0xFF, 0xFF};
@@ -50,16 +53,14 @@ std::uint32_t blockNameHash(__m128i block, std::size_t size) {
     const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(name, _mm_set1_epi8('a' - 1)),
                                         _mm_cmplt_epi8(name, _mm_set1_epi8('z' + 1)));
     const __m128i folded = _mm_xor_si128(name, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
-    const NameWords words{
-        static_cast<std::uint64_t>(_mm_cvtsi128_si64(folded)),
-        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(folded, folded)))};
-    return wordedNameHash(words, size);
+    return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(folded)),
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(folded, folded)))};
 }
 
-// Calls `take(name, hash)` for each name of a DOORS value in order, with its roomNameHash,
-// until `take` answers false. The names are separated by runs of spaces, so a space at either
-// end makes an empty name there. One load of sixteen bytes gives a name of fewer, its end,
-// the spaces after it and its hash.
+// Calls `take(name, words)` for each name of a DOORS value in order, with its doorWords, until
+// `take` answers false. The names are separated by runs of spaces, so a space at either end
+// makes an empty name there. One load of sixteen bytes gives a name of fewer, its end, the
+// spaces after it and its words.
 template <class Take>
 void forEachDoorName(std::string_view value, Take take) {
     const char* at = value.data();
@@ -72,7 +73,7 @@ void forEachDoorName(std::string_view value, Take take) {
         if (spaces == 0 && left >= 16) {  // a name of sixteen bytes or more
             const std::string_view name(at,
                                         static_cast<std::size_t>(findAny<' '>(at + 16, end) - at));
-            if (!take(name, roomNameHash(name)) || at + name.size() == end) {
+            if (!take(name, doorWords(name)) || at + name.size() == end) {
                 return;
             }
             at = skipSpaces(at + name.size(), end);
@@ -80,7 +81,7 @@ void forEachDoorName(std::string_view value, Take take) {
         }
         const std::size_t size =
             spaces != 0 ? static_cast<std::size_t>(std::countr_zero(spaces)) : left;
-        if (!take(std::string_view(at, size), blockNameHash(block, size)) || size == left) {
+        if (!take(std::string_view(at, size), blockWords(block, size)) || size == left) {
             return;
         }
         // The bytes after `end` are zeros, so the run of spaces ends within the value.
@@ -94,9 +95,9 @@ void forEachDoorName(std::string_view value, Take take) {
 
 #else
 
-// Calls `take(name, hash)` for each name of a DOORS value in order, with its roomNameHash,
-// until `take` answers false. The names are separated by runs of spaces, so a space at either
-// end makes an empty name there.
+// Calls `take(name, words)` for each name of a DOORS value in order, with its doorWords, until
+// `take` answers false. The names are separated by runs of spaces, so a space at either end
+// makes an empty name there.
 template <class Take>
 void forEachDoorName(std::string_view value, Take take) {
     const char* at = value.data();
@@ -104,7 +105,7 @@ void forEachDoorName(std::string_view value, Take take) {
     for (;;) {
         const char* space = findAny<' '>(at, end);
         const std::string_view name(at, static_cast<std::size_t>(space - at));
-        if (!take(name, roomNameHash(name)) || space == end) {
+        if (!take(name, doorWords(name)) || space == end) {
             return;
         }
         at = skipSpaces(space + 1, end);
@@ -116,34 +117,57 @@ void forEachDoorName(std::string_view value, Take take) {
 // A door name as the split finds it; a plain record, so that an array of them is not cleared.
 struct FoundName {
     const char* at;
-    std::uint32_t size;
-    std::uint32_t hash;
+    std::size_t size;
+    NameWords folded;
 };
 
+// The roomNameHash of the door's name, from its words when it has them.
+std::uint32_t doorHash(const Door& door) {
+    return door.name.size() <= kWordedNameBytes ? wordedNameHash(door.folded, door.name.size())
+                                                : longNameHash(door.name);
+}
+
 // From how many slots on the doors' lookups ask the memory ahead: in a smaller index the
-// doors, their names and the slots are in the cache already, and the asking would only cost.
+// doors and the slots are in the cache already, and the asking would only cost.
 constexpr std::size_t kSlotsToAskAhead = 2048;
 
-// Gives each of the `count` doors at `doors` its target through `lookup`; with `Ahead`, asking
-// the memory for each door some doors before its lookup, and then for its name and slot. In a
-// large world they are all far beyond the cache, and a lookup would wait for each in turn.
-template <bool Ahead>
-void resolveEach(Door* const* doors, std::size_t count, const RoomLookup lookup) {
-    constexpr std::size_t kDoorAhead = 64;
-    constexpr std::size_t kSlotAhead = 32;
-    for (std::size_t i = 0; i < count; ++i) {
-        if constexpr (Ahead) {
-            if (i + kDoorAhead < count) {
-                prefetch(doors[i + kDoorAhead]);
-            }
-            if (i + kSlotAhead < count) {
-                const Door& ahead = *doors[i + kSlotAhead];
-                prefetch(ahead.name.data());
-                prefetchSlots(lookup, ahead.hash);
-            }
+// Gives the doors of `room` their targets through `lookup`. A door holds its name's words, so
+// the name itself, in the file, is not read.
+void resolveRoom(Room& room, const RoomLookup& lookup) {
+    for (Door& door : room.doors) {
+        door.target = findRoom(lookup, door.name, doorHash(door), door.folded);
+    }
+}
+
+// Gives the doors of every room of `rooms` their targets through `lookup`, asking the memory
+// ahead: in a large world the rooms, their doors and the slots are far beyond the cache, and
+// a lookup would wait for each in turn. The rooms a little ahead have their doors asked for,
+// and those nearer ahead the slots where their doors' lookups start.
+void resolveAskingAhead(RoomList& rooms, const RoomLookup& lookup) {
+    constexpr int kDoorsAhead = 24;  // rooms
+    constexpr int kSlotsAhead = 12;  // rooms, about 32 doors
+    const auto askForDoors = [](const Room& room) { prefetch(room.doors.data()); };
+    const auto askForSlots = [&lookup](const Room& room) {
+        for (const Door& door : room.doors) {
+            prefetchSlots(lookup, doorHash(door));
         }
-        Door& door = *doors[i];
-        door.target = findRoom(lookup, door.name, door.hash);
+    };
+    auto doorsAhead = rooms.begin();
+    auto slotsAhead = rooms.begin();
+    for (int i = 0; i < kDoorsAhead && doorsAhead != rooms.end(); ++i) {
+        askForDoors(*doorsAhead++);
+    }
+    for (int i = 0; i < kSlotsAhead && slotsAhead != rooms.end(); ++i) {
+        askForSlots(*slotsAhead++);
+    }
+    for (Room& room : rooms) {
+        if (doorsAhead != rooms.end()) {
+            askForDoors(*doorsAhead++);
+        }
+        if (slotsAhead != rooms.end()) {
+            askForSlots(*slotsAhead++);
+        }
+        resolveRoom(room, lookup);
     }
 }
 
@@ -151,7 +175,7 @@ void resolveEach(Door* const* doors, std::size_t count, const RoomLookup lookup)
 
 std::size_t namedDoorCount(std::string_view value) {
     std::size_t count = 0;
-    forEachDoorName(value, [&count](std::string_view, std::uint32_t) {
+    forEachDoorName(value, [&count](std::string_view, const NameWords&) {
         ++count;
         return true;
     });
@@ -159,44 +183,34 @@ std::size_t namedDoorCount(std::string_view value) {
 }
 
 void parseDoors(std::string_view value, Room& room) {
-    // One pass over the value splits it and hashes each name while its bytes are at hand; the
-    // names after the last door a room can have are not read at all. The list then takes
-    // exactly the doors in use, so that a huge world stays small.
+    // One pass over the value splits it and folds each name into its words while its bytes are
+    // at hand; the names after the last door a room can have are not read at all. The list then
+    // takes exactly the doors in use, so that a huge world stays small.
     std::array<FoundName, kMaxDoors> found;
     std::size_t count = 0;
-    forEachDoorName(value, [&found, &count](std::string_view name, std::uint32_t hash) {
-        found[count++] = {name.data(), static_cast<std::uint32_t>(name.size()), hash};
+    forEachDoorName(value, [&found, &count](std::string_view name, const NameWords& folded) {
+        found[count++] = {name.data(), name.size(), folded};
         return count < kMaxDoors;
     });
     room.doors.clear();
     room.doors.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        room.doors.push_back(Door{{found[i].at, found[i].size}, nullptr, found[i].hash});
-    }
-}
-
-void resolveDoors(const std::vector<Door*>& doors, const RoomIndex& index) {
-    if (index.used == 0) {
-        for (Door* door : doors) {
-            door->target = nullptr;
-        }
-        return;
-    }
-    if (index.slots.size() >= kSlotsToAskAhead) {
-        resolveEach<true>(doors.data(), doors.size(), lookupOf(index));
-    } else {
-        resolveEach<false>(doors.data(), doors.size(), lookupOf(index));
+        room.doors.push_back(Door{{found[i].at, found[i].size}, nullptr, found[i].folded});
     }
 }
 
 void resolveDoors(RoomList& rooms, const RoomIndex& index) {
-    std::vector<Door*> doors;
-    for (Room& room : rooms) {
-        for (Door& door : room.doors) {
-            doors.push_back(&door);
-        }
+    if (index.used == 0) {
+        return;  // no room, and so no door
     }
-    resolveDoors(doors, index);
+    const RoomLookup lookup = lookupOf(index);
+    if (index.slots.size() >= kSlotsToAskAhead) {
+        resolveAskingAhead(rooms, lookup);
+        return;
+    }
+    for (Room& room : rooms) {
+        resolveRoom(room, lookup);
+    }
 }
 
 void resolveDoors(RoomList& rooms) {

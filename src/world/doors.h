@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "world/model.h"
 #include "world/room_index.h"
@@ -23,9 +22,5 @@ void resolveDoors(RoomList& rooms);
 
 // The same, finding the targets through `index`, an index of the whole of `rooms`.
 void resolveDoors(RoomList& rooms, const RoomIndex& index);
-
-// The same for `doors`, every door of the rooms that `index` indexes, in any order: the loader
-// keeps them in file order, so that they are read one after another in memory.
-void resolveDoors(const std::vector<Door*>& doors, const RoomIndex& index);
 
 }  // namespace vrdol

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "test_records.h"
 #include "world/doors.h"
 #include "world/lists.h"
@@ -53,8 +54,8 @@ TEST(ParseDoors, SplitsAtRunsOfSpacesOnly) {
 
 // Names of every length from none to well past two machine words, at every place a name can
 // stand in a value and after runs of spaces of every length: each door holds its name and the
-// hash a room of that name is filed under, however the value was split.
-TEST(ParseDoors, EveryNameIsSplitAndHashedAsARoomNameIs) {
+// words a room of that name is filed by, however the value was split.
+TEST(ParseDoors, EveryNameIsSplitAndFoldedAsARoomNameIs) {
     const std::string bytes = "aZ_\xe9{`@q0Kz[\x7f~Mm";
     for (std::size_t size = 1; size <= 40; ++size) {
         std::string name;
@@ -71,8 +72,10 @@ TEST(ParseDoors, EveryNameIsSplitAndHashedAsARoomNameIs) {
                                                    : Names{std::string(before, 'w'), name, name};
                 ASSERT_EQ(doorNames(room), expected) << size << " " << before << " " << spaces;
                 for (const Door& door : room.doors) {
-                    ASSERT_EQ(door.hash, roomNameHash(door.name))
-                        << size << " " << before << " " << spaces;
+                    const NameWords words = door.name.size() <= kWordedNameBytes
+                                                ? foldedWords(door.name)
+                                                : NameWords{0, 0};
+                    ASSERT_EQ(door.folded, words) << size << " " << before << " " << spaces;
                 }
             }
         }
@@ -164,6 +167,37 @@ TEST(ResolveDoors, AgreesWithTheLinearLookupOnALargeWorld) {
         EXPECT_EQ(findIndexedRoom(whole, name), findRoomByName(name, rooms)) << name;
         EXPECT_EQ(findIndexedRoom(growing, name), findRoomByName(name, rooms)) << name;
     }
+}
+
+// Names around the sixteen bytes a door keeps as words, in other letter cases and differing only
+// in the case bit of a byte without case: every door leads where the walk along the list says.
+TEST(ResolveDoors, NamesLongerThanTheirWordsAreMatchedByTheirBytes) {
+    const std::string names[] = {"Velka_sin_Krale", "Velka_sin_Krale_", "Velka_sin_Krale_2",
+                                 std::string(40, 'q') + "Konec"};
+    std::string doors;
+    for (const std::string& name : names) {
+        std::string upper = name;
+        for (char& c : upper) {
+            c = upcaseChar(c);
+        }
+        std::string other = name;
+        other[name.size() - 2] ^= 0x20;  // '_' against DEL, a letter against its other case
+        doors += name + " " + upper + " " + other + " ";
+    }
+    RoomList rooms = roomsInFileOrder({{"Brana", doors}});
+    for (const std::string& name : names) {
+        Room& room = pushRoom(Room{}, rooms);
+        room.name = keepText(name);
+    }
+    resolveDoors(rooms);
+    std::size_t checked = 0;
+    for (const Room& room : rooms) {
+        for (const Door& door : room.doors) {
+            EXPECT_EQ(door.target, findRoomByName(door.name, rooms)) << door.name;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 13u);
 }
 
 TEST(ResolveDoors, NoRoomsNoIndex) {

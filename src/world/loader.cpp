@@ -44,7 +44,6 @@ struct Loading {
     // back() is the innermost open element; front() stands for none, below every element.
     std::vector<LoadContext> stack;
     RoomIndex roomsSoFar;
-    std::vector<Door*> doors;  // of every room, in file order
     // Records that no list takes (an item inside an item, a creature outside a room): kept
     // here, so that elements nested in them still have somewhere to go, and released at the end.
     ItemList unlinkedItems;
@@ -67,9 +66,6 @@ void readRoom(Loading& loading, const Tag& tag) {
     Room& room = loading.rooms.emplace_front(RecordAllocator<Room>(&loading.arena));
     fillRoom(room, tag.attributes);
     queuePushedRoom(loading.roomsSoFar, room);  // indexed when a lookup needs it
-    for (Door& door : room.doors) {
-        loading.doors.push_back(&door);
-    }
     if (tag.kind == TagKind::OPEN) {
         loading.stack.push_back(
             {ContextKind::ROOM, false, &room.items, &room.desc, &room, nullptr, nullptr});
@@ -234,7 +230,6 @@ LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& h
                     static_cast<bool>(options.observer),
                     {},
                     {},
-                    {},
                     ItemList(items),
                     CreatureList(items),
                     {}};
@@ -251,7 +246,7 @@ LoadResult loadWorld(DataFile& file, WorldArena& arena, RoomList& rooms, Hero& h
         tell(loading, LoadEvent::MALFORMED_TAG, tag);  // readTag left the tag's offset in it
     }
     indexQueuedRooms(loading.roomsSoFar);
-    resolveDoors(loading.doors, loading.roomsSoFar);
+    resolveDoors(rooms, loading.roomsSoFar);
     loading.stack.clear();
 
     const LoadResult result{loading.counts, file.malformed, hero.room != nullptr};

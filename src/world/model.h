@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "world/arena.h"
+#include "world/room_name.h"
 
 namespace vrdol {
 
@@ -42,9 +43,10 @@ struct Room;
 struct Door {
     std::string_view name;   // the room it leads to, as DOORS writes it; never holds a space
     Room* target = nullptr;  // set once the whole file is read
-    // roomNameHash of the name, set by parseDoors: resolveDoors finds the target by it, so a
-    // door made by hand with a target of its own needs none.
-    std::size_t hash = 0;
+    // The name with a-z made A-Z when it has at most kWordedNameBytes bytes, set by parseDoors:
+    // resolveDoors finds the target by these words without reading the name's bytes again, so
+    // a door made by hand with a target of its own needs none.
+    NameWords folded{};
 };
 
 struct Item {

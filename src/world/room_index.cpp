@@ -27,10 +27,8 @@ std::uint8_t sizeByte(std::size_t size) {
 
 // True when the slots `held` and `queued`, of one hash and size, hold the same name.
 bool sameName(const RoomSlot& held, const RoomSlot& queued) {
-    if (queued.size > kWordedNameBytes) {
-        return holdsFoldedName(held, queued.room->name);
-    }
-    return held.words == queued.words || upcaseWords(held.words) == upcaseWords(queued.words);
+    return queued.size > kWordedNameBytes ? holdsLongName(held, queued.room->name)
+                                          : held.words == queued.words;
 }
 
 // The slot holding a room of the name `queued` holds, or the free slot where it would go.
@@ -71,8 +69,7 @@ void makeRoomFor(RoomIndex& index, std::size_t rooms) {
     }
 }
 
-// Files `queued`, a room pushed after every indexed one: it replaces a room of the same name,
-// and its name as written becomes the one a slot compares first.
+// Files `queued`, a room pushed after every indexed one: it replaces a room of the same name.
 void place(RoomIndex& index, const RoomSlot& queued) {
     RoomSlot& slot = index.slots[slotFor(index, queued)];
     if (slot.room == nullptr) {
@@ -96,8 +93,8 @@ void queuePushedRoom(RoomIndex& index, Room& room) {
         slot.words = {0, 0};
         return;
     }
-    slot.words = nameWords(name.data(), name.size());
-    slot.hash = wordedNameHash(upcaseWords(slot.words), name.size());
+    slot.words = foldedWords(name);
+    slot.hash = wordedNameHash(slot.words, name.size());
 }
 
 void indexQueuedRooms(RoomIndex& index) {
@@ -144,12 +141,9 @@ Room* findIndexedRoom(const RoomIndex& index, std::string_view name) {
     return findIndexedRoom(index, name, roomNameHash(name));
 }
 
-bool holdsFoldedName(const RoomSlot& slot, std::string_view name) {
-    if (name.size() > kWordedNameBytes) {
-        const std::string_view held = slot.room->name;
-        return held.size() == name.size() && sameFoldedBytes(held.data(), name.data(), name.size());
-    }
-    return upcaseWords(slot.words) == upcaseWords(nameWords(name.data(), name.size()));
+bool holdsLongName(const RoomSlot& slot, std::string_view name) {
+    const std::string_view held = slot.room->name;
+    return held.size() == name.size() && sameFoldedBytes(held.data(), name.data(), name.size());
 }
 
 }  // namespace vrdol

@@ -16,7 +16,7 @@
 namespace vrdol {
 
 // One place of the index, half a cache line and never across two. A name of at most
-// kWordedNameBytes bytes is kept here as written, so that a probe or a growth reads this line
+// kWordedNameBytes bytes is kept here, folded, so that a probe or a growth reads this line
 // alone; a longer one is read from the room. Only `room` is set when a slot is made: the rest
 // is written when a room takes it.
 struct alignas(32) RoomSlot {
@@ -25,7 +25,7 @@ struct alignas(32) RoomSlot {
     Room* room = nullptr;  // nullptr: a free slot
     std::uint32_t hash;    // the name's roomNameHash
     std::uint8_t size;     // the name's size, 255 for 255 and more
-    NameWords words;       // the name's bytes as written, when it has at most kWordedNameBytes
+    NameWords words;       // the name's foldedWords, when it has at most kWordedNameBytes
 };
 static_assert(sizeof(RoomSlot) == 32);
 
@@ -62,6 +62,12 @@ Room* findIndexedRoom(const RoomIndex& index, std::string_view name);
 // The same for a name whose roomNameHash is `hash`, worked out before.
 inline Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t hash);
 
+// The same for a name whose roomNameHash is `hash` and, when it has at most kWordedNameBytes
+// bytes, whose foldedWords are `folded`: a slot is matched by its words, and the name's bytes
+// are read only when it is longer.
+inline Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t hash,
+                             const NameWords& folded);
+
 // What prefetchLookup asks for: the second step reads what the first brought in.
 enum class LookupStep : std::uint8_t {
     SLOT,  // the slot where a lookup starts, and the one after it
@@ -78,15 +84,14 @@ inline std::size_t firstSlot(std::uint32_t hash, unsigned shift) {
     return static_cast<std::size_t>(std::uint64_t{hash} >> shift);
 }
 
-// True when `slot`, whose hash and size are those of `name`, holds `name` with a-z folded; the
-// longer way of holdsName.
-bool holdsFoldedName(const RoomSlot& slot, std::string_view name);
+// True when `slot`, whose hash and size are those of `name`, a name longer than
+// kWordedNameBytes, holds `name` with a-z folded.
+bool holdsLongName(const RoomSlot& slot, std::string_view name);
 
-// True when `slot`, whose hash and size are those of `name`, holds `name`: most doors write
-// their room's name as the room does, so its bytes as written are compared first.
-inline bool holdsName(const RoomSlot& slot, std::string_view name) {
-    return (name.size() <= kWordedNameBytes && slot.words == nameWords(name.data(), name.size())) ||
-           holdsFoldedName(slot, name);
+// True when `slot`, whose hash and size are those of `name`, holds `name`, whose foldedWords
+// are `folded` when it has at most kWordedNameBytes bytes.
+inline bool holdsName(const RoomSlot& slot, std::string_view name, const NameWords& folded) {
+    return name.size() <= kWordedNameBytes ? slot.words == folded : holdsLongName(slot, name);
 }
 
 // What a run of lookups reads of an index, copied out of it once: the loop that makes them
@@ -104,9 +109,11 @@ inline RoomLookup lookupOf(const RoomIndex& index) {
     return {index.slots.data(), index.slots.size() - 1, index.shift, index.fallback};
 }
 
-// The room findIndexedRoom gives for `name`, whose roomNameHash is `hash`. Inline, as the
-// loader makes one for every door of the world.
-inline Room* findRoom(const RoomLookup& lookup, std::string_view name, std::size_t hash) {
+// The room findIndexedRoom gives for `name`, whose roomNameHash is `hash` and foldedWords
+// `folded` when it has at most kWordedNameBytes bytes. Inline, as the loader makes one for
+// every door of the world.
+inline Room* findRoom(const RoomLookup& lookup, std::string_view name, std::size_t hash,
+                      const NameWords& folded) {
     const auto full = static_cast<std::uint32_t>(hash);
     const auto size = static_cast<std::uint8_t>(name.size() < 255 ? name.size() : 255);
     for (std::size_t at = firstSlot(full, lookup.shift);; at = (at + 1) & lookup.mask) {
@@ -114,7 +121,7 @@ inline Room* findRoom(const RoomLookup& lookup, std::string_view name, std::size
         if (slot.room == nullptr) {
             return lookup.fallback;
         }
-        if (slot.hash == full && slot.size == size && holdsName(slot, name)) {
+        if (slot.hash == full && slot.size == size && holdsName(slot, name, folded)) {
             return slot.room;
         }
     }
@@ -127,8 +134,14 @@ inline void prefetchSlots(const RoomLookup& lookup, std::size_t hash) {
     prefetch(slot + 1);  // where a probe goes on: on the next cache line for an odd slot
 }
 
+inline Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t hash,
+                             const NameWords& folded) {
+    return index.used == 0 ? nullptr : findRoom(lookupOf(index), name, hash, folded);
+}
+
 inline Room* findIndexedRoom(const RoomIndex& index, std::string_view name, std::size_t hash) {
-    return index.used == 0 ? nullptr : findRoom(lookupOf(index), name, hash);
+    const NameWords folded = name.size() <= kWordedNameBytes ? foldedWords(name) : NameWords{0, 0};
+    return findIndexedRoom(index, name, hash, folded);
 }
 
 inline void prefetchLookup(const RoomIndex& index, std::size_t hash, LookupStep step) {

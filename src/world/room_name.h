@@ -94,12 +94,17 @@ constexpr std::uint32_t wordedNameHash(NameWords folded, std::size_t size) {
 // from the start, the last eight overlapping those before, each mixed in by a multiply.
 std::uint32_t longNameHash(std::string_view name);
 
+// The words of `name`, of at most kWordedNameBytes bytes, with a-z made A-Z.
+inline NameWords foldedWords(std::string_view name) {
+    return upcaseWords(nameWords(name.data(), name.size()));
+}
+
 // The hash the room index files `name` under: names that match (a-z folded) hash alike.
 inline std::uint32_t roomNameHash(std::string_view name) {
     if (name.size() > kWordedNameBytes) {
         return longNameHash(name);
     }
-    return wordedNameHash(upcaseWords(nameWords(name.data(), name.size())), name.size());
+    return wordedNameHash(foldedWords(name), name.size());
 }
 
 // True when `a` and `b`, of one size, are the same with a-z folded: a word at a time, the
