@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "text/keywords.h"
 #include "world/name_hash.h"
@@ -155,29 +156,47 @@ constexpr AttributeUse attributeUse(ElementKind element, KeywordCode code) {
     return kAttributeUses[code][element];
 }
 
-// The table of the attributes that `Element` (ROOM to HERO) reads, hashed by their names.
-template <ElementKind Element>
-consteval NameHashTable<16> makeReadAttributeSlots() {
+// The table of the attributes of `Size` bytes that `Element` (ROOM to HERO) reads, hashed by
+// their names.
+template <ElementKind Element, std::size_t Size>
+consteval NameHashTable<8> makeReadAttributeSlots() {
     std::array<HashedName, ATTR_AGR> names{};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (attributeUse(Element, kAttributeTable[i].code) != USE_NONE) {
-            names[i] = {kAttributeTable[i].text, kAttributeTable[i].code};
+        const KeywordEntry& entry = kAttributeTable[i];
+        if (attributeUse(Element, entry.code) != USE_NONE && entry.text.size() == Size) {
+            names[i] = {entry.text, entry.code};
         }
     }
-    return makeNameHashTable<16>(names);
+    return makeNameHashTable<8>(names);
 }
 
-// The attributes that `Element` reads, by the hash of their names: the loader looks each of a
-// tag's names up there alone, so that a name the element passes over, known or not, is turned
-// away by that same one lookup.
-template <ElementKind Element>
-inline constexpr NameHashTable<16> kReadAttributeSlots = makeReadAttributeSlots<Element>();
+// The attributes of `Size` bytes that `Element` reads, by the hash of their names: the loader
+// looks each of a tag's names up in the table of its length alone, so that a name the element
+// passes over, known or not, is turned away by that same one lookup.
+template <ElementKind Element, std::size_t Size>
+inline constexpr NameHashTable<8> kReadAttributeSlots = makeReadAttributeSlots<Element, Size>();
+
+// Calls `visit` with the one index below `Count` that equals `index` as its template argument,
+// if there is one: a switch over the lengths of names or the slots of a table, written once.
+template <std::size_t Count, class Visit>
+constexpr void visitIndex(std::size_t index, Visit visit) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (void)((index == I ? (visit.template operator()<I>(), true) : false) || ...);
+    }
+    (std::make_index_sequence<Count>{});
+}
 
 // The code of the attribute named `name` in any letter case of a-z when `Element` reads it,
 // else KEYWORD_UNKNOWN: attributeCode's answer for the attributes of the element alone.
 template <ElementKind Element>
 constexpr KeywordCode readAttributeCode(std::string_view name) {
-    return kReadAttributeSlots<Element>.find(name, KEYWORD_UNKNOWN);
+    KeywordCode code = KEYWORD_UNKNOWN;
+    visitIndex<kLongestTableName + 1>(name.size(), [&]<std::size_t Size>() {
+        if constexpr (Size >= 3) {
+            code = kReadAttributeSlots<Element, Size>.find(name, KEYWORD_UNKNOWN);
+        }
+    });
+    return code;
 }
 
 }  // namespace vrdol

@@ -89,64 +89,53 @@ void set(Record& record, std::string_view value) {
 static_assert(attributeUse(ELEMENT_ROOM, ATTR_DOORS) == USE_DOORS);
 static_assert(attributeUse(ELEMENT_HERO, ATTR_START) == USE_START);
 
-// Sets what the attribute in slot `Slot` of the table of what `Element` reads sets, when that
-// is the attribute whose name folds to `word` and has `size` bytes.
-template <ElementKind Element, std::size_t Slot, class Record>
-void setFromSlot(Record& record, std::uint64_t word, std::size_t size, std::string_view value) {
-    constexpr const auto& table = kReadAttributeSlots<Element>;
+// Sets what the attribute in slot `Slot` of the table of the `Size`-byte attributes that
+// `Element` reads sets, when that is the attribute whose name folds to `word`.
+template <ElementKind Element, std::size_t Size, std::size_t Slot, class Record>
+void setFromSlot(Record& record, std::uint64_t word, std::string_view value) {
+    constexpr const auto& table = kReadAttributeSlots<Element, Size>;
     if constexpr (table.slots[Slot].size != 0) {
-        if (table.holds(Slot, word, size)) {
+        if (table.holds(Slot, word, Size)) {
             set<Element, table.slots[Slot].code>(record, value);
         }
     }
 }
 
-// Applies one attribute of the `Element` tag to `record`, if the element reads it: the slot of
-// the name's word in the element's own table leads straight to the one attribute it can be.
+// Sets what the `Size`-byte attribute whose name folds to `word` sets, if `Element` reads it:
+// the slot of the word in the table of the element's names of that length leads straight to
+// the one attribute it can be.
+template <ElementKind Element, std::size_t Size, class Record>
+void applyBySlot(Record& record, std::uint64_t word, std::string_view value) {
+    constexpr const auto& table = kReadAttributeSlots<Element, Size>;
+    visitIndex<table.slots.size()>(table.slotOf(word), [&]<std::size_t Slot>() {
+        setFromSlot<Element, Size, Slot>(record, word, value);
+    });
+}
+
+// Applies one attribute of the `Element` tag whose name has `Size` bytes to `record`, if the
+// element reads it; a length of which it reads one name alone takes no hash.
+template <ElementKind Element, std::size_t Size, class Record>
+void applySized(Record& record, const TagAttribute& attribute) {
+    constexpr const auto& table = kReadAttributeSlots<Element, Size>;
+    if constexpr (table.names() != 0) {
+        const std::uint64_t word = foldedWord(nameWord({attribute.name.data(), Size}));
+        if constexpr (table.names() == 1) {
+            setFromSlot<Element, Size, table.firstHeld()>(record, word, attribute.value);
+        } else {
+            applyBySlot<Element, Size>(record, word, attribute.value);
+        }
+    }
+}
+
+// Applies one attribute of the `Element` tag to `record`, if the element reads it, by the table
+// of the names of its length.
 template <ElementKind Element, class Record>
 void apply(Record& record, const TagAttribute& attribute) {
-    const std::string_view name = attribute.name;
-    if (!hashable(name)) {
-        return;
-    }
-    const std::uint64_t word = foldedWord(nameWord(name));
-    const std::size_t size = name.size();
-    const std::string_view value = attribute.value;
-    static_assert(kReadAttributeSlots<Element>.slots.size() == 16, "one case a slot");
-    switch (kReadAttributeSlots<Element>.slotOf(word)) {
-        case 0:
-            return setFromSlot<Element, 0>(record, word, size, value);
-        case 1:
-            return setFromSlot<Element, 1>(record, word, size, value);
-        case 2:
-            return setFromSlot<Element, 2>(record, word, size, value);
-        case 3:
-            return setFromSlot<Element, 3>(record, word, size, value);
-        case 4:
-            return setFromSlot<Element, 4>(record, word, size, value);
-        case 5:
-            return setFromSlot<Element, 5>(record, word, size, value);
-        case 6:
-            return setFromSlot<Element, 6>(record, word, size, value);
-        case 7:
-            return setFromSlot<Element, 7>(record, word, size, value);
-        case 8:
-            return setFromSlot<Element, 8>(record, word, size, value);
-        case 9:
-            return setFromSlot<Element, 9>(record, word, size, value);
-        case 10:
-            return setFromSlot<Element, 10>(record, word, size, value);
-        case 11:
-            return setFromSlot<Element, 11>(record, word, size, value);
-        case 12:
-            return setFromSlot<Element, 12>(record, word, size, value);
-        case 13:
-            return setFromSlot<Element, 13>(record, word, size, value);
-        case 14:
-            return setFromSlot<Element, 14>(record, word, size, value);
-        default:
-            return setFromSlot<Element, 15>(record, word, size, value);
-    }
+    visitIndex<kLongestTableName + 1>(attribute.name.size(), [&]<std::size_t Size>() {
+        if constexpr (Size >= 3) {
+            applySized<Element, Size>(record, attribute);
+        }
+    });
 }
 
 // Applies each attribute of the tag to `record`, in the order they stand, as `Element` reads it.

@@ -37,12 +37,15 @@ constexpr std::uint64_t bytesAt(const char* at) {
 }
 
 // The bytes of a name of 3 to 8 bytes in one word: its first and last four (they overlap when it
-// is shorter than eight), or its first and last two when it has three. Two names of one length
-// have the same word only when they are the same bytes.
+// is shorter than eight), its four, or its first and last two when it has three. Two names of
+// one length have the same word only when they are the same bytes.
 constexpr std::uint64_t nameWord(std::string_view name) {
     const char* const last = name.data() + name.size();
     if (name.size() == 3) {
         return bytesAt<2>(name.data()) | bytesAt<2>(last - 2) << 16;
+    }
+    if (name.size() == 4) {
+        return bytesAt<4>(name.data());
     }
     return bytesAt<4>(name.data()) | bytesAt<4>(last - 4) << 32;
 }
@@ -81,6 +84,24 @@ struct NameHashTable {
     // The only slot that can hold the name whose folded word is `word`.
     constexpr std::size_t slotOf(std::uint64_t word) const { return slotOf(word, multiplier); }
 
+    // How many names the table holds.
+    constexpr std::size_t names() const {
+        std::size_t held = 0;
+        for (const Slot& slot : slots) {
+            held += slot.size != 0 ? 1 : 0;
+        }
+        return held;
+    }
+
+    // The first slot that holds a name, or Slots when none does.
+    constexpr std::size_t firstHeld() const {
+        std::size_t at = 0;
+        while (at < Slots && slots[at].size == 0) {
+            ++at;
+        }
+        return at;
+    }
+
     // True when slot `at` holds the name of `size` bytes whose folded word is `word`.
     constexpr bool holds(std::size_t at, std::uint64_t word, std::size_t size) const {
         return slots[at].word == word && slots[at].size == size;
@@ -107,10 +128,14 @@ struct HashedName {
 // separates, stops the build; entries without a name are passed over.
 template <std::size_t Slots, std::size_t N>
 consteval NameHashTable<Slots> makeNameHashTable(const std::array<HashedName, N>& names) {
-    static_assert((Slots & (Slots - 1)) == 0 && N <= Slots);
+    static_assert((Slots & (Slots - 1)) == 0);
+    std::size_t named = 0;
     for (const HashedName& name : names) {
         if (name.text.empty()) {
             continue;
+        }
+        if (++named > Slots) {
+            throw "more names than slots";
         }
         if (name.text.size() < 3 || name.text.size() > kLongestTableName) {
             throw "a table name has 3 to 8 letters";
