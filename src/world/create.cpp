@@ -131,8 +131,15 @@ void applySized(Record& record, const TagAttribute& attribute) {
 // of the names of its length.
 template <ElementKind Element, class Record>
 void apply(Record& record, const TagAttribute& attribute) {
+    // Most names have three or four bytes: those lengths are tested first.
+    if (attribute.name.size() == 3) {
+        return applySized<Element, 3>(record, attribute);
+    }
+    if (attribute.name.size() == 4) {
+        return applySized<Element, 4>(record, attribute);
+    }
     visitIndex<kLongestTableName + 1>(attribute.name.size(), [&]<std::size_t Size>() {
-        if constexpr (Size >= 3) {
+        if constexpr (Size >= 5) {
             applySized<Element, Size>(record, attribute);
         }
     });

@@ -197,8 +197,10 @@ void readClosingTag(Loading& loading, const Tag& tag) {
         tell(loading, LoadEvent::CLOSE_NOTHING_OPEN, tag);
         return;
     }
-    const LoadContext& closed = loading.stack.back();
-    tell(loading, LoadEvent::CLOSE, tag, closed.room, closed.creature, closed.item);
+    if (loading.observed) [[unlikely]] {
+        const LoadContext& closed = loading.stack.back();
+        tell(loading, LoadEvent::CLOSE, tag, closed.room, closed.creature, closed.item);
+    }
     loading.stack.pop_back();
 }
 
