@@ -9,6 +9,7 @@
 #include "world/attributes.h"
 #include "world/create.h"
 #include "world/doors.h"
+#include "world/fill.h"
 #include "world/room_index.h"
 
 namespace vrdol {
@@ -64,7 +65,7 @@ void tell(const Loading& loading, LoadEvent event, const Tag& tag, const Room* r
 void readRoom(Loading& loading, const Tag& tag) {
     // Built in place, at the front as pushRoom puts it.
     Room& room = loading.rooms.emplace_front(RecordAllocator<Room>(&loading.arena));
-    fillRoom(room, tag.attributes);
+    fillRecord<ELEMENT_ROOM>(room, tag.attributes);
     queuePushedRoom(loading.roomsSoFar, room);  // indexed when a lookup needs it
     if (tag.kind == TagKind::OPEN) {
         loading.stack.push_back(
@@ -79,7 +80,7 @@ void readCreature(Loading& loading, const Tag& tag) {
     const bool inRoom = context.kind == ContextKind::ROOM;
     CreatureList& list = inRoom ? context.room->creatures : loading.unlinkedCreatures;
     Creature& creature = list.emplace_front(RecordAllocator<Creature>(&loading.arena));
-    fillCreature(creature, tag.attributes);
+    fillRecord<ELEMENT_CREATURE>(creature, tag.attributes);
     if (tag.kind == TagKind::OPEN) {
         loading.stack.push_back({ContextKind::CREATURE, false, &creature.loot, &creature.desc,
                                  nullptr, &creature, nullptr});
@@ -107,7 +108,7 @@ void readItem(Loading& loading, const Tag& tag) {
     ++loading.counts.items;
     const LoadContext& context = loading.stack.back();
     Item& linked = context.items->emplace_front();
-    fillItem(linked, tag.attributes);
+    fillRecord<ELEMENT_ITEM>(linked, tag.attributes);
     if (loading.observed) {
         tell(loading, LoadEvent::ITEM, tag, nullptr, nullptr, &linked);
         tellPlacement(loading, tag, context, LoadEvent::ITEM_OUTSIDE, &linked);
