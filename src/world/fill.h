@@ -38,9 +38,13 @@ VRDOL_FILL_STEP std::int32_t converted(std::string_view value) {
     if constexpr (Use == USE_FLAG) {
         return value.size() == 1 && (value[0] == 'A' || value[0] == 'a') ? 1 : 0;
     } else {
-        // One or two digits, most values, fit every field as they stand.
+        // One or two digits, most values, fit every field as they stand; three all but the
+        // class.
         if (const std::int32_t small = oneOrTwoDigits(value); small >= 0) {
             return small;
+        }
+        if (const std::int32_t three = threeDigits(value); three >= 0) {
+            return Use == USE_CLASS ? std::min(three, 255) : three;
         }
         const std::int16_t number = toNumberOutOfLine(value);
         if constexpr (Use == USE_SIGNED) {

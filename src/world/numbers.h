@@ -25,11 +25,22 @@ constexpr std::uint32_t digitOf(char c) {
 // The number of `value` when it is one or two decimal digits and nothing else, as most values
 // are, or -1: a number that fits every field as it stands.
 constexpr std::int32_t oneOrTwoDigits(std::string_view value) {
+    const auto digit = [&value](std::size_t at) { return digitOf(value[at]); };
     if (value.size() == 1) {
-        return digitOf(value[0]) <= 9 ? static_cast<std::int32_t>(digitOf(value[0])) : -1;
+        return digit(0) <= 9 ? static_cast<std::int32_t>(digit(0)) : -1;
     }
-    if (value.size() == 2 && digitOf(value[0]) <= 9 && digitOf(value[1]) <= 9) {
-        return static_cast<std::int32_t>(digitOf(value[0]) * 10 + digitOf(value[1]));
+    if (value.size() == 2 && digit(0) <= 9 && digit(1) <= 9) {
+        return static_cast<std::int32_t>(digit(0) * 10 + digit(1));
+    }
+    return -1;
+}
+
+// The number of `value` when it is three decimal digits and nothing else, or -1: at most 999,
+// within every 16-bit field as it stands.
+constexpr std::int32_t threeDigits(std::string_view value) {
+    const auto digit = [&value](std::size_t at) { return digitOf(value[at]); };
+    if (value.size() == 3 && digit(0) <= 9 && digit(1) <= 9 && digit(2) <= 9) {
+        return static_cast<std::int32_t>(digit(0) * 100 + digit(1) * 10 + digit(2));
     }
     return -1;
 }
@@ -39,6 +50,9 @@ constexpr std::int32_t oneOrTwoDigits(std::string_view value) {
 constexpr std::int32_t shortDecimal(std::string_view value) {
     if (value.size() <= 2) {
         return oneOrTwoDigits(value);
+    }
+    if (value.size() == 3) {
+        return threeDigits(value);
     }
     if (value.size() > 5) {
         return -1;
@@ -66,8 +80,8 @@ inline std::int16_t toNumber(std::string_view value) {
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(number, INT16_MIN, INT16_MAX));
 }
 
-// The same as toNumber, out of line: for the loader, which settles the one- and two-digit
-// values itself and keeps the rest of the reading out of its loop.
+// The same as toNumber, out of line: for the loader, which settles the values of up to three
+// digits itself and keeps the rest of the reading out of its loop.
 std::int16_t toNumberOutOfLine(std::string_view value);
 
 }  // namespace vrdol
