@@ -1,6 +1,7 @@
-// The large blocks of released worlds, kept for the next world the process loads: a new game
-// after an ending, another file after a refused one, the checker's or a benchmark's next round
-// then finds its memory mapped and its pages present, instead of faulting in and zeroing every
+// The large blocks of released worlds, kept for the next world the same process loads. The
+// game loads again only after a refused world, but a program that loads world after world
+// (the benchmark's rounds, the tests) then finds its memory mapped and its pages present, as a
+// warm heap gives a parser that allocates from it, instead of faulting in and zeroing every
 // page of a huge world again. Safe to use from several threads.
 #pragma once
 
